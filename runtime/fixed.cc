@@ -1,0 +1,99 @@
+#include "runtime/fixed.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+#include "runtime/errors.h"
+
+namespace runtime {
+namespace {
+
+constexpr int kExpansionDigits = 18;
+
+// The magnitude as d1.d2…d18 × 10^exponent, correctly rounded by to_chars.
+struct Expansion {
+  char digits[kExpansionDigits];
+  int exponent;
+};
+
+Expansion ExpandMagnitude(double magnitude) {
+  // "d.ddddddddddddddddde-308": 1 + 1 + 17 + 5 characters at the most.
+  char text[32];
+  const auto written = std::to_chars(std::begin(text), std::end(text), magnitude,
+                                     std::chars_format::scientific, kExpansionDigits - 1);
+  Expansion expansion{};
+  expansion.digits[0] = text[0];
+  std::copy(text + 2, text + 1 + kExpansionDigits, expansion.digits + 1);
+  const char* exponent = text + 1 + kExpansionDigits + 1;  // past "e"
+  if (*exponent == '+') ++exponent;
+  std::from_chars(exponent, written.ptr, expansion.exponent);
+  return expansion;
+}
+
+}  // namespace
+
+std::string FloatToStrF(double value, int precision, int decimals, DecimalSeparator separator) {
+  if (!std::isfinite(value)) throw EInvalidOp();
+
+  // Kept digits, most significant first; the first is worth 10^exponent.
+  std::string kept;
+  int exponent = 0;
+  if (value != 0) {
+    const Expansion expansion = ExpandMagnitude(std::fabs(value));
+    exponent = expansion.exponent;
+    const int keep = std::min(precision, exponent + 1 + decimals);
+    if (keep >= 0) {
+      kept.assign(expansion.digits, static_cast<std::size_t>(keep));
+      const bool roundUp = keep < kExpansionDigits && expansion.digits[keep] >= '5';
+      if (roundUp) {
+        // Carry from the last kept digit; all nines become a single 1 one
+        // place higher (also when nothing was kept: 0.005 -> 0.01).
+        auto nonNine = kept.find_last_not_of('9');
+        if (nonNine == std::string::npos) {
+          kept = "1";
+          ++exponent;
+        } else {
+          ++kept[nonNine];
+          kept.resize(nonNine + 1);
+        }
+      }
+      kept.resize(kept.find_last_not_of('0') + 1);  // npos + 1 == 0 empties it
+    }
+  }
+
+  const std::string_view decimalSymbol = separator.Utf8();
+  std::string text;
+  if (kept.empty()) {
+    text.append("0").append(decimalSymbol).append(static_cast<std::size_t>(decimals), '0');
+    if (decimals == 0) text.resize(1);
+    return text;
+  }
+
+  if (value < 0) text.push_back('-');
+  const auto digitAt = [&kept](int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < kept.size() ? kept[static_cast<std::size_t>(index)] : '0';
+  };
+
+  if (exponent < precision) {
+    // The digit worth 10^place sits at index exponent - place.
+    for (int place = std::max(exponent, 0); place >= 0; --place) text.push_back(digitAt(exponent - place));
+    if (decimals > 0) {
+      text.append(decimalSymbol);
+      for (int place = 1; place <= decimals; ++place) text.push_back(digitAt(exponent + place));
+    }
+    return text;
+  }
+
+  text.push_back(kept[0]);
+  if (kept.size() > 1) text.append(decimalSymbol).append(kept, 1);
+  text.push_back('E');
+  if (exponent < 10) text.push_back('0');
+  char power[8];
+  const auto written = std::to_chars(std::begin(power), std::end(power), exponent);
+  text.append(power, written.ptr);
+  return text;
+}
+
+}  // namespace runtime
