@@ -23,8 +23,8 @@ const ExactDecimal& LargestExtended() {
     // glibc prints binary values exactly; "%.0Lf" has no locale-dependent
     // characters.
     const int length = std::snprintf(digits, sizeof digits, "%.0Lf", LDBL_MAX);
-    return ExactDecimal::FromDigits(false, std::string_view(digits, static_cast<std::size_t>(length)),
-                                    {}, 0);
+    return ExactDecimal::FromDigits(
+        false, std::string_view(digits, static_cast<std::size_t>(length)), {}, 0);
   }();
   return value;
 }
@@ -33,8 +33,8 @@ const ExactDecimal& LargestExtended() {
 const ExactDecimal& LargestDouble() {
   static const ExactDecimal value = [] {
     char digits[DBL_MAX_10_EXP + 2];
-    const auto result = std::to_chars(std::begin(digits), std::end(digits), DBL_MAX,
-                                      std::chars_format::fixed, 0);
+    const auto result =
+        std::to_chars(std::begin(digits), std::end(digits), DBL_MAX, std::chars_format::fixed, 0);
     return ExactDecimal::FromDigits(false, std::string_view(digits, result.ptr), {}, 0);
   }();
   return value;
@@ -73,7 +73,8 @@ ExactDecimal ExactDecimal::FromDigits(bool negative, std::string_view integerDig
   std::string_view fractionPart = fractionDigits;
   if (leadingZeros == std::string_view::npos) {
     leadingZeros = integerDigits.size();
-    const std::size_t fractionZeros = std::min(fractionDigits.find_first_not_of('0'), fractionDigits.size());
+    const std::size_t fractionZeros =
+        std::min(fractionDigits.find_first_not_of('0'), fractionDigits.size());
     leadingZeros += fractionZeros;
     integerPart = {};
     fractionPart = fractionDigits.substr(fractionZeros);
@@ -171,7 +172,8 @@ double ToDouble(const ExactDecimal& value) {
   text.reserve(value.Digits().size() + 32);
   text.append(value.IsNegative() ? "-0." : "0.").append(value.Digits()).append("e");
   char exponent[24];
-  const auto written = std::to_chars(std::begin(exponent), std::end(exponent), value.PointPosition());
+  const auto written =
+      std::to_chars(std::begin(exponent), std::end(exponent), value.PointPosition());
   text.append(exponent, written.ptr);
 
   double result = 0;
@@ -191,7 +193,8 @@ std::int64_t Trunc(const ExactDecimal& value) {
   const std::string& digits = value.Digits();
   for (std::int64_t place = 0; place < value.PointPosition(); ++place) {
     const auto index = static_cast<std::size_t>(place);
-    magnitude = magnitude * 10 + (index < digits.size() ? static_cast<std::uint64_t>(digits[index] - '0') : 0);
+    magnitude = magnitude * 10 +
+                (index < digits.size() ? static_cast<std::uint64_t>(digits[index] - '0') : 0);
   }
   const auto signedMagnitude = static_cast<std::int64_t>(magnitude);
   return value.IsNegative() ? -signedMagnitude : signedMagnitude;

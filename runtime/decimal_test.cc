@@ -32,8 +32,8 @@ constexpr TruncCase kTruncatedTimes[] = {
     {"12,45", 12, 1245},
     {"12,456", 12, 1245},
     {"-12,45", -12, -1245},
-    {"0,29", 0, 29},    // 0.29 * 100 is 28.999999999999996 in binary
-    {"4,35", 4, 435},   // 4.35 * 100 is 434.99999999999994 in binary
+    {"0,29", 0, 29},   // 0.29 * 100 is 28.999999999999996 in binary
+    {"4,35", 4, 435},  // 4.35 * 100 is 434.99999999999994 in binary
     {"0,5", 0, 50},
     {"-1,5", -1, -150},
     {"1,245E1", 12, 1245},
@@ -104,10 +104,10 @@ constexpr std::string_view kInvalidTimes[] = {
     "$10",
     "inf",
     "nan",
-    "1E5000",          // a digit after the exponent reached 500
+    "1E5000",  // a digit after the exponent reached 500
     "1E0000000005000",
-    "0E99999",         // refused by its digits, although zero
-    "1E4933",          // beyond the extended range
+    "0E99999",  // refused by its digits, although zero
+    "1E4933",   // beyond the extended range
     "1,2E4932",
     "-1,2E4932",
     "1,189731495357231765022E4932",
@@ -185,7 +185,8 @@ const DoubleCase kDoubles[] = {
      "738177180919299881250404026184124858368",
      DBL_MAX},
     {"4,9406564584124654E-324", std::numeric_limits<double>::denorm_min()},
-    {"2,4703282292062328E-324", std::numeric_limits<double>::denorm_min()},  // above half: rounds up
+    {"2,4703282292062328E-324",
+     std::numeric_limits<double>::denorm_min()},  // above half: rounds up
     {"1E-400", 0.0},
     {"0,1000000000000000055511151231257827021181583404541015625", 0.1},
 };
@@ -199,9 +200,7 @@ TEST(ToDoubleTest, RoundsToTheNearestDouble) {
 }
 
 constexpr std::string_view kBeyondDouble[] = {
-    "1,8E308",
-    "-1E309",
-    "1E4932",
+    "1,8E308", "-1E309", "1E4932",
     "179769313486231570814527423731704356798070567525844996598917476803157260780028538760589558"
     "632766878171540458953514382464234321326889464182768467546703537516986049910576551282076245"
     "490090389328944075868508455133942304583236903222948165808559332123348274797826204144723168"

@@ -73,12 +73,15 @@ std::string FloatToStrF(double value, int precision, int decimals, DecimalSepara
 
   if (value < 0) text.push_back('-');
   const auto digitAt = [&kept](int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < kept.size() ? kept[static_cast<std::size_t>(index)] : '0';
+    return index >= 0 && static_cast<std::size_t>(index) < kept.size()
+               ? kept[static_cast<std::size_t>(index)]
+               : '0';
   };
 
   if (exponent < precision) {
     // The digit worth 10^place sits at index exponent - place.
-    for (int place = std::max(exponent, 0); place >= 0; --place) text.push_back(digitAt(exponent - place));
+    for (int place = std::max(exponent, 0); place >= 0; --place)
+      text.push_back(digitAt(exponent - place));
     if (decimals > 0) {
       text.append(decimalSymbol);
       for (int place = 1; place <= decimals; ++place) text.push_back(digitAt(exponent + place));

@@ -28,30 +28,24 @@ constexpr FixedCase kSpeedTexts[] = {
     {6.0, "6,00"},
     {-6.0, "-6,00"},
     {-0.4556962025316456, "-0,46"},
-    {0.125, "0,13"},    // an exact half rounds away from zero
+    {0.125, "0,13"},  // an exact half rounds away from zero
     {-0.125, "-0,13"},
-    {2.675, "2,67"},    // the double is 2.67499999999999982…
-    {0.9951, "1,00"},   // the carry adds a digit
-    {0.995, "0,99"},    // the double is 0.99499999999999999…
-    {0.005, "0,01"},    // nothing kept, the dropped digit rounds up
+    {2.675, "2,67"},   // the double is 2.67499999999999982…
+    {0.9951, "1,00"},  // the carry adds a digit
+    {0.995, "0,99"},   // the double is 0.99499999999999999…
+    {0.005, "0,01"},   // nothing kept, the dropped digit rounds up
     {0.0049, "0,00"},
     {0.0004, "0,00"},
     {0.0, "0,00"},
-    {-0.0, "0,00"},     // a zero never has a sign
+    {-0.0, "0,00"},  // a zero never has a sign
     {-0.004, "0,00"},
     {std::numeric_limits<double>::denorm_min(), "0,00"},
 };
 
 // From 10^4 on, the exponent form.
 constexpr FixedCase kExponentTexts[] = {
-    {9999.5, "1E04"},
-    {10000.0, "1E04"},
-    {12345.6, "1,235E04"},
-    {-12345.6, "-1,235E04"},
-    {360000.0, "3,6E05"},
-    {7.7e9, "7,7E09"},
-    {1e300, "1E300"},
-    {DBL_MAX, "1,798E308"},
+    {9999.5, "1E04"},     {10000.0, "1E04"}, {12345.6, "1,235E04"}, {-12345.6, "-1,235E04"},
+    {360000.0, "3,6E05"}, {7.7e9, "7,7E09"}, {1e300, "1E300"},      {DBL_MAX, "1,798E308"},
 };
 
 TEST(FloatToStrFTest, WritesTheSpeedWithTwoDecimals) {

@@ -13,8 +13,8 @@ namespace speed {
 using runtime::EConvertError;
 using runtime::EInvalidOp;
 using runtime::EOverflow;
-using runtime::EZeroDivide;
 using runtime::Exception;
+using runtime::EZeroDivide;
 
 // Composes the three-line report for one calculation.
 //

@@ -64,7 +64,8 @@ std::vector<double> ReadSpeed(std::string_view text, std::string_view separator)
     if (AllDigits(decimals) && AllDigits(whole) && (whole.size() == 1 || whole[0] != '0') &&
         text.substr(whole.size(), separator.size()) == separator) {
       Require(!(negative && whole == "0" && decimals == "00"), "negative zero speed");
-      readings.push_back(std::strtod((sign + std::string(whole) + "." + std::string(decimals)).c_str(), nullptr));
+      readings.push_back(
+          std::strtod((sign + std::string(whole) + "." + std::string(decimals)).c_str(), nullptr));
     }
   }
 
@@ -89,8 +90,9 @@ std::vector<double> ReadSpeed(std::string_view text, std::string_view separator)
 void CheckReport(const std::string& report, const std::string& distanceText,
                  runtime::DecimalSeparator separator) {
   std::string_view rest = report;
-  Require(Consume(rest, "Дистанция: ") && Consume(rest, distanceText) && Consume(rest, " м\rВремя: "),
-          "first line");
+  Require(
+      Consume(rest, "Дистанция: ") && Consume(rest, distanceText) && Consume(rest, " м\rВремя: "),
+      "first line");
   const std::int64_t minutes = ConsumeInteger(rest);
   Require(Consume(rest, " мин "), "minutes");
   const std::int64_t seconds = ConsumeInteger(rest);
@@ -120,10 +122,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzedDataProvider input(data, size);
   char32_t separatorCode = U',';
   switch (input.ConsumeIntegralInRange<int>(0, 3)) {
-    case 0: separatorCode = U','; break;
-    case 1: separatorCode = U'.'; break;
-    case 2: separatorCode = U'\u066B'; break;
-    default: separatorCode = input.ConsumeIntegral<std::uint32_t>(); break;
+    case 0:
+      separatorCode = U',';
+      break;
+    case 1:
+      separatorCode = U'.';
+      break;
+    case 2:
+      separatorCode = U'\u066B';
+      break;
+    default:
+      separatorCode = input.ConsumeIntegral<std::uint32_t>();
+      break;
   }
   const std::string distance = input.ConsumeRandomLengthString(40000);
   const std::string time = input.ConsumeRemainingBytesAsString();
@@ -139,9 +149,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const speed::EOverflow& error) {
     Require(std::string_view(error.what()) == "Floating point overflow", "overflow message");
   } catch (const speed::EZeroDivide& error) {
-    Require(std::string_view(error.what()) == "Floating point division by zero", "zero-divide message");
+    Require(std::string_view(error.what()) == "Floating point division by zero",
+            "zero-divide message");
   } catch (const speed::EInvalidOp& error) {
-    Require(std::string_view(error.what()) == "Invalid floating point operation", "invalid-op message");
+    Require(std::string_view(error.what()) == "Invalid floating point operation",
+            "invalid-op message");
   }
   // Any other exception escapes and libFuzzer reports it.
   return 0;

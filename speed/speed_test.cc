@@ -67,7 +67,8 @@ const ErrorCase kErrors[] = {
     {"abc", "12,7", U',', typeid(EConvertError), "'abc' is not a valid integer value"},
     {"", "12,7", U',', typeid(EConvertError), "'' is not a valid integer value"},
     {"100 ", "12,7", U',', typeid(EConvertError), "'100 ' is not a valid integer value"},
-    {"2147483648", "12,7", U',', typeid(EConvertError), "'2147483648' is not a valid integer value"},
+    {"2147483648", "12,7", U',', typeid(EConvertError),
+     "'2147483648' is not a valid integer value"},
     // The distance is read first, so its error wins.
     {"abc", "xyz", U',', typeid(EConvertError), "'abc' is not a valid integer value"},
     {"100", "12,7", U'.', typeid(EConvertError), "'12,7' is not a valid floating point value"},
