@@ -1,0 +1,121 @@
+#include "forms/application.h"
+
+#include <QFile>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <cstdio>
+#include <exception>
+
+#include "forms/error_box.h"
+#include "forms/regional.h"
+
+namespace forms {
+
+TApplication* Application = nullptr;
+
+namespace {
+
+constexpr qsizetype kMaxTitleLength = 255;
+
+// What has to be settled before Qt starts. Forms place and scale themselves
+// in real pixels (see TForm), so Qt's own scaling is limited to whole
+// multiples of the device pixel; a fractional screen density (120 or 144 dots
+// per inch) reaches the forms as the logical density instead.
+int& BeforeQt(int& argc) {
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+      Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+  return argc;
+}
+
+}  // namespace
+
+QString ApplicationTitle(const QString& executablePath) {
+  QString name = executablePath.mid(executablePath.lastIndexOf(QLatin1Char('/')) + 1);
+  const qsizetype dot = name.indexOf(QLatin1Char('.'));
+  if (dot >= 0) name.truncate(dot);
+  QList<uint> characters = name.toUcs4();
+  if (characters.size() > kMaxTitleLength) characters.resize(kMaxTitleLength);
+  for (qsizetype i = 1; i < characters.size(); ++i) {
+    characters[i] = static_cast<uint>(QChar::toLower(static_cast<char32_t>(characters[i])));
+  }
+  return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()),
+                           characters.size());
+}
+
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(BeforeQt(argc), argv),
+      title_(ApplicationTitle(applicationFilePath())),
+      decimalSeparator_(UserDecimalSeparator()) {
+  Application = this;
+  if (QFile::exists(QStringLiteral(":/MAINICON"))) {
+    setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+  }
+  auto* translator = new QTranslator(this);
+  if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    installTranslator(translator);
+  }
+}
+
+TApplication::~TApplication() {
+  forms_.clear();
+  Application = nullptr;
+}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form) {
+  if (mainForm_ == nullptr) mainForm_ = form.get();
+  forms_.push_back(std::move(form));
+}
+
+int TApplication::Run() {
+  if (mainForm_ != nullptr) mainForm_->show();
+  return exec();
+}
+
+void TApplication::Terminate() { quit(); }
+
+void TApplication::ShowException(const QString& message) {
+  QWidget* over = activeWindow();
+  if (over == nullptr) over = mainForm_;
+  ShowErrorBox(title_, ErrorBoxText(message), over);
+}
+
+void TApplication::HandleException(TObject* /*Sender*/) noexcept {
+  QString message;
+  try {
+    throw;
+  } catch (const std::exception& error) {
+    message = QString::fromUtf8(error.what());
+  } catch (...) {
+    message = QStringLiteral("Unknown error");
+  }
+  try {
+    ShowException(message);
+  } catch (...) {
+    // The error box itself failed (out of memory): the message goes to the
+    // terminal instead, and the program carries on.
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+  }
+}
+
+bool TApplication::event(QEvent* event) {
+  if (event->type() == QEvent::LocaleChange) decimalSeparator_ = UserDecimalSeparator();
+  return QApplication::event(event);
+}
+
+void RunHandler(const TNotifyEvent& handler, TObject* sender) noexcept {
+  if (!handler) return;
+  try {
+    handler(sender);
+  } catch (...) {
+    if (Application != nullptr) {
+      Application->HandleException(sender);
+    } else {
+      std::fprintf(stderr, "An error left an event handler with no application to show it\n");
+    }
+  }
+}
+
+}  // namespace forms

@@ -1,0 +1,85 @@
+// The application object: one per program. It holds the title, the icon and
+// the decimal separator, owns the forms, runs the event loop and shows every
+// error that leaves an event handler.
+#ifndef FIRST_FORMS_APPLICATION_H_
+#define FIRST_FORMS_APPLICATION_H_
+
+#include <QApplication>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "forms/form.h"
+#include "forms/handler.h"
+
+namespace forms {
+
+// The application title for an executable: its file name without the
+// directory, cut at the first ".", with every character after the first in
+// lower case, and at most 255 characters long. "/opt/bin/Speed.Exe" gives
+// "Speed".
+QString ApplicationTitle(const QString& executablePath);
+
+class TApplication : public QApplication {
+  Q_OBJECT
+
+ public:
+  // Sets up Qt and the application object: the title from this executable's
+  // file name, the icon from the resource ":/MAINICON" when the program has
+  // one, the translations of Qt's own texts (the edit boxes' menu) for the
+  // user's language, and the decimal separator of the regional settings.
+  TApplication(int& argc, char** argv);
+  ~TApplication() override;
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+
+  const QString& Title() const { return title_; }
+
+  // The decimal symbol of the regional settings, as last read: at start and
+  // whenever the application receives QEvent::LocaleChange.
+  char32_t DecimalSeparator() const { return decimalSeparator_; }
+
+  // The first form created; closing it ends the program.
+  TForm* MainForm() const { return mainForm_; }
+
+  // Creates a form of class Form, owned by the application, and stores it in
+  // `reference`.
+  template <class Form>
+  void CreateForm(Form*& reference) {
+    auto form = std::make_unique<Form>();
+    reference = form.get();
+    Adopt(std::move(form));
+  }
+
+  // Shows the main form and runs the event loop until the program is told to
+  // terminate. Returns the exit code: 0.
+  int Run();
+
+  // Ends the event loop.
+  void Terminate();
+
+  // Shows the exception being handled in the error box. Called from inside a
+  // catch block by RunHandler; never throws.
+  void HandleException(TObject* Sender) noexcept;
+
+  // Shows an error message as the error box does, with the full-stop rule.
+  void ShowException(const QString& message);
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  void Adopt(std::unique_ptr<TForm> form);
+
+  QString title_;
+  char32_t decimalSeparator_;
+  std::vector<std::unique_ptr<TForm>> forms_;
+  TForm* mainForm_ = nullptr;
+};
+
+// The one application object, while it exists.
+extern TApplication* Application;
+
+}  // namespace forms
+
+#endif  // FIRST_FORMS_APPLICATION_H_

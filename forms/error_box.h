@@ -1,0 +1,24 @@
+// The error box: how the application shows an error that left a handler.
+#ifndef FIRST_FORMS_ERROR_BOX_H_
+#define FIRST_FORMS_ERROR_BOX_H_
+
+#include <QString>
+
+class QWidget;
+
+namespace forms {
+
+// The text shown for an error message: the message, with a full stop added
+// when it is not empty and its last character's code is greater than that of
+// "." (so a message ending in a letter gains one, one ending in ".", "!" or a
+// space does not).
+QString ErrorBoxText(QString message);
+
+// Shows `text` in a modal box over the whole application: `title` as its
+// caption, the critical (stop) icon and a single OK button. The text is shown
+// as typed, never as markup. Returns when the user has dismissed it.
+void ShowErrorBox(const QString& title, const QString& text, QWidget* over);
+
+}  // namespace forms
+
+#endif  // FIRST_FORMS_ERROR_BOX_H_
