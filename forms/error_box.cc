@@ -1,6 +1,8 @@
 #include "forms/error_box.h"
 
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace forms {
 
@@ -19,7 +21,11 @@ void ShowErrorBox(const QString& title, const QString& text, QWidget* over) {
   QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, over);
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
+  const QPointer<QWidget> active = QApplication::activeWindow();
   box.exec();
+  // Back to the window that was active, whose focus widget gets the focus
+  // again (most window managers do this by themselves, not all).
+  if (active != nullptr && active->isVisible()) active->activateWindow();
 }
 
 }  // namespace forms
