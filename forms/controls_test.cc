@@ -1,0 +1,366 @@
+// Labels, edit boxes and buttons, and the guard around every handler.
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTest>
+#include <QtMath>
+#include <memory>
+#include <stdexcept>
+
+#include "forms/application.h"
+#include "forms/button.h"
+#include "forms/edit.h"
+#include "forms/forms_test.h"
+#include "forms/label.h"
+#include "forms/metrics.h"
+#include "forms/testing.h"
+
+using forms::testing::WhileBoxIsOpen;
+
+namespace {
+
+// Counts the key presses that reach a widget.
+class KeyCounter : public QObject {
+ public:
+  int presses = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) ++presses;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+QFont FormFont(int pixelSize) {
+  QFont font(QStringLiteral("Times New Roman"));
+  font.setPixelSize(pixelSize);
+  return font;
+}
+
+}  // namespace
+
+class ControlsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QWidget> window_;
+
+ private slots:
+  void init() {
+    window_ = std::make_unique<QWidget>();
+    window_->setFont(FormFont(15));
+    window_->resize(400, 300);
+  }
+
+  void cleanup() { window_.reset(); }
+
+  // ---- TLabel
+
+  void labelShowsEveryLineBreakAsOne_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("carriage returns") << "a\rb\rc" << "a\nb\nc";
+    QTest::newRow("CR LF is one break") << "a\r\nb" << "a\nb";
+    QTest::newRow("line feed") << "a\nb" << "a\nb";
+    QTest::newRow("LF CR is two") << "a\n\rb" << "a\n\nb";
+    QTest::newRow("trailing space kept") << "a \rb" << "a \nb";
+    QTest::newRow("none") << "abc" << "abc";
+  }
+
+  void labelShowsEveryLineBreakAsOne() {
+    QFETCH(QString, caption);
+    QFETCH(QString, shown);
+    auto* label = new forms::TLabel(window_.get());
+    label->setText(caption);
+    QCOMPARE(label->text(), shown);
+    QCOMPARE(label->CaptionText(), caption);
+    QCOMPARE(label->Caption(), caption.toStdString());
+  }
+
+  void labelCaptionIsUtf8AndKeptExactly() {
+    auto* label = new forms::TLabel(window_.get());
+    const std::string report = "Дистанция: 100 м\rВремя: 12 мин 70 сек \rСкорость: 0,46 км/час";
+    label->SetCaption(report);
+    QCOMPARE(label->Caption(), report);
+    QCOMPARE(label->property("text").toString(), QString::fromStdString(report));
+    QCOMPARE(label->text().count(QLatin1Char('\n')), 2);
+  }
+
+  void labelShowsPlainTextFromTheTopLeft() {
+    auto* label = new forms::TLabel(window_.get());
+    label->setText(QStringLiteral("<b>bold</b>"));
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    QCOMPARE(label->sizeHint().width(),
+             qCeil(QFontMetricsF(label->font()).horizontalAdvance(QStringLiteral("<b>bold</b>"))));
+  }
+
+  void selfSizingLabelFitsCaptionAndFont() {
+    auto* label = new forms::TLabel(window_.get());
+    label->setGeometry(10, 20, 300, 100);
+    label->setText(QStringLiteral("Время:"));
+    QCOMPARE(label->pos(), QPoint(10, 20));
+    QCOMPARE(label->height(), 17);
+    QCOMPARE(label->width(),
+             qCeil(QFontMetricsF(label->font()).horizontalAdvance(QStringLiteral("Время:"))));
+    label->setText(QStringLiteral("one\rtwo"));
+    QCOMPARE(label->size(), label->sizeHint());
+    QVERIFY(label->height() >= 2 * 17);
+    label->setFont(FormFont(30));
+    QCOMPARE(label->size(), label->sizeHint());
+    QVERIFY(label->height() > 2 * 30);
+    QCOMPARE(label->pos(), QPoint(10, 20));
+  }
+
+  void fixedLabelKeepsItsBoxAndWraps() {
+    auto* label = new forms::TLabel(window_.get());
+    label->SetAutoSize(false);
+    label->setWordWrap(true);
+    label->setGeometry(48, 152, 217, 97);
+    const QString longText = QStringLiteral("Дистанция: 100000000 м\rВремя: 12 мин 70 сек \r") +
+                             QStringLiteral("Скорость: очень длинная строка, которая не помещается");
+    label->setText(longText);
+    label->setFont(FormFont(20));
+    QCOMPARE(label->geometry(), QRect(48, 152, 217, 97));
+    // Wrapped, the text needs more than its three lines and more than the box.
+    QVERIFY(label->heightForWidth(217) > 3 * QFontMetrics(label->font()).lineSpacing());
+    QVERIFY(label->heightForWidth(217) > 97);
+  }
+
+  // ---- TEdit
+
+  void editHeightIsTextHeightPlusEight_data() {
+    QTest::addColumn<int>("pixelSize");
+    QTest::newRow("design font") << 15;
+    QTest::newRow("144 dpi") << 23;
+    QTest::newRow("small") << 10;
+  }
+
+  void editHeightIsTextHeightPlusEight() {
+    QFETCH(int, pixelSize);
+    auto* edit = new forms::TEdit(window_.get());
+    edit->setGeometry(144, 40, 145, 60);
+    edit->setFont(FormFont(pixelSize));
+    QCOMPARE(edit->height(), forms::TextHeight(edit->font()) + 8);
+    if (pixelSize == 15) QCOMPARE(edit->height(), 25);
+    edit->resize(145, 80);
+    QCOMPARE(edit->height(), forms::TextHeight(edit->font()) + 8);
+  }
+
+  void editTakesAnyTextUpTo32767Characters() {
+    auto* edit = new forms::TEdit(window_.get());
+    QCOMPARE(edit->maxLength(), 32767);
+    QVERIFY(edit->hasFrame());
+    QVERIFY(edit->validator() == nullptr);
+    QVERIFY(edit->inputMask().isEmpty());
+    edit->SetText("-1,5e\xd0\x96 $x");
+    QCOMPARE(edit->Text(), "-1,5eЖ $x");
+    edit->setText(QString(40000, QLatin1Char('7')));
+    QCOMPARE(edit->text().size(), 32767);
+  }
+
+  void editSelectsAllUnlessFocusedByMouse_data() {
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<bool>("selectsAll");
+    QTest::newRow("Tab") << int(Qt::TabFocusReason) << true;
+    QTest::newRow("Shift+Tab") << int(Qt::BacktabFocusReason) << true;
+    QTest::newRow("window activated") << int(Qt::ActiveWindowFocusReason) << true;
+    QTest::newRow("program") << int(Qt::OtherFocusReason) << true;
+    QTest::newRow("shortcut") << int(Qt::ShortcutFocusReason) << true;
+    QTest::newRow("mouse") << int(Qt::MouseFocusReason) << false;
+    QTest::newRow("menu closed") << int(Qt::PopupFocusReason) << false;
+  }
+
+  void editSelectsAllUnlessFocusedByMouse() {
+    QFETCH(int, reason);
+    QFETCH(bool, selectsAll);
+    auto* other = new forms::TEdit(window_.get());
+    auto* edit = new forms::TEdit(window_.get());
+    edit->move(0, 40);
+    edit->setText(QStringLiteral("12,7"));
+    edit->setCursorPosition(2);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    other->setFocus(Qt::OtherFocusReason);
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::FocusReason(reason));
+    QCoreApplication::sendEvent(edit, &focusIn);
+    QCOMPARE(edit->selectedText(), selectsAll ? QStringLiteral("12,7") : QString());
+  }
+
+  void editClickedWithTheMouseKeepsTheCaretWhereClicked() {
+    auto* other = new forms::TEdit(window_.get());
+    auto* edit = new forms::TEdit(window_.get());
+    edit->move(0, 40);
+    edit->setText(QStringLiteral("12,7"));
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    other->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(edit->width() - 5, 10));
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QVERIFY(!edit->hasSelectedText());
+  }
+
+  void editLetsEnterAndEscapeDoNothing_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+  }
+
+  void editLetsEnterAndEscapeDoNothing() {
+    QFETCH(int, key);
+    auto* edit = new forms::TEdit(window_.get());
+    edit->setText(QStringLiteral("100"));
+    KeyCounter parent;
+    window_->installEventFilter(&parent);
+    QObject connections;  // ends the connections below with this test
+    int emitted = 0;
+    connect(edit, &QLineEdit::returnPressed, &connections, [&] { ++emitted; });
+    connect(edit, &QLineEdit::editingFinished, &connections, [&] { ++emitted; });
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QCOMPARE(QApplication::focusWidget(), edit);
+    edit->setCursorPosition(1);
+    QTest::keyClick(edit, Qt::Key(key));
+    QCOMPARE(edit->text(), QStringLiteral("100"));
+    QCOMPARE(edit->cursorPosition(), 1);
+    QCOMPARE(parent.presses, 0);  // not passed on to the window either
+    QCOMPARE(emitted, 0);
+  }
+
+  void editOffersTheStandardMenu() {
+    auto* edit = new forms::TEdit(window_.get());
+    QCOMPARE(edit->contextMenuPolicy(), Qt::DefaultContextMenu);
+    std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+    QVERIFY(menu->actions().size() >= 6);
+  }
+
+  void editHidesItsSelectionWithoutTheFocus() {
+    auto* edit = new forms::TEdit(window_.get());
+    edit->setText(QStringLiteral("100"));
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    edit->setFocus(Qt::TabFocusReason);
+    QCOMPARE(edit->selectedText(), QStringLiteral("100"));
+    const QImage focusedWithSelection = edit->grab().toImage();
+
+    // Another window takes the focus: Qt keeps the selection of the now
+    // inactive box, which must look as if there were none.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!edit->hasFocus());
+    QCOMPARE(edit->selectedText(), QStringLiteral("100"));
+    const QImage inactiveWithSelection = edit->grab().toImage();
+    edit->deselect();
+    const QImage inactiveWithout = edit->grab().toImage();
+    QCOMPARE(inactiveWithSelection, inactiveWithout);
+    QVERIFY(focusedWithSelection != inactiveWithout);
+  }
+
+  // ---- TButton and the handler guard
+
+  void buttonClickRunsOnClickWithItselfAsSender() {
+    auto* button = new forms::TButton(window_.get());
+    QList<forms::TObject*> senders;
+    button->OnClick = [&](forms::TObject* Sender) { senders.append(Sender); };
+    button->click();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(senders, (QList<forms::TObject*>{button, button}));
+  }
+
+  void buttonIsDefaultExactlyWhileFocused() {
+    auto* first = new forms::TButton(window_.get());
+    auto* second = new forms::TButton(window_.get());
+    second->move(0, 40);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    first->setFocus(Qt::TabFocusReason);
+    QVERIFY(first->isDefault());
+    QVERIFY(!second->isDefault());
+    second->setFocus(Qt::TabFocusReason);
+    QVERIFY(!first->isDefault());
+    QVERIFY(second->isDefault());
+  }
+
+  void buttonKeysPressIt_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << 1;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << 1;
+    QTest::newRow("Space") << int(Qt::Key_Space) << 1;
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << 0;
+    QTest::newRow("letter") << int(Qt::Key_A) << 0;
+  }
+
+  void buttonKeysPressIt() {
+    QFETCH(int, key);
+    QFETCH(int, clicks);
+    auto* button = new forms::TButton(window_.get());
+    int clicked = 0;
+    button->OnClick = [&](forms::TObject*) { ++clicked; };
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button, Qt::Key(key));
+    QCOMPARE(clicked, clicks);
+  }
+
+  void errorLeavingAHandlerShowsInTheErrorBox_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("standard exception") << 0 << "Something went wrong.";
+    QTest::newRow("message with a full stop") << 1 << "Already ends.";
+    QTest::newRow("empty message") << 2 << "";
+    QTest::newRow("not a standard exception") << 3 << "Unknown error.";
+  }
+
+  void errorLeavingAHandlerShowsInTheErrorBox() {
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    auto* button = new forms::TButton(window_.get());
+    int runs = 0;
+    button->OnClick = [&](forms::TObject*) {
+      ++runs;
+      switch (kind) {
+        case 0:
+          throw std::runtime_error("Something went wrong");
+        case 1:
+          throw std::invalid_argument("Already ends.");
+        case 2:
+          throw std::runtime_error("");
+        default:
+          throw 42;
+      }
+    };
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    const auto box = WhileBoxIsOpen([&] { QTest::mouseClick(button, Qt::LeftButton); });
+    QVERIFY(box.shown);
+    QCOMPARE(box.text, text);
+    QCOMPARE(box.title, QStringLiteral("forms_test"));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.buttonCount, 1);
+    QCOMPARE(box.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box.modality, Qt::ApplicationModal);
+    // Back in the event loop, the next click runs the handler again.
+    const auto again = WhileBoxIsOpen([&] { button->click(); });
+    QVERIFY(again.shown);
+    QCOMPARE(runs, 2);
+    QVERIFY(window_->isVisible());
+  }
+
+  void runHandlerIgnoresAnEmptyHandler() {
+    forms::RunHandler(nullptr, window_.get());
+    const auto box = WhileBoxIsOpen([&] { forms::RunHandler(forms::TNotifyEvent{}, nullptr); });
+    QVERIFY(!box.shown);
+  }
+};
+
+int RunControlsTests(int argc, char* argv[]) {
+  ControlsTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "controls_test.moc"

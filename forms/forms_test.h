@@ -1,0 +1,9 @@
+// The forms library's test suites, run one after another by forms_test_main.
+#ifndef FIRST_FORMS_FORMS_TEST_H_
+#define FIRST_FORMS_FORMS_TEST_H_
+
+int RunRulesTests(int argc, char* argv[]);
+int RunControlsTests(int argc, char* argv[]);
+int RunFormTests(int argc, char* argv[]);
+
+#endif  // FIRST_FORMS_FORMS_TEST_H_
