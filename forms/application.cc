@@ -1,9 +1,9 @@
 #include "forms/application.h"
 
-#include <QFile>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
 #include <QTranslator>
 #include <cstdio>
 #include <exception>
@@ -49,9 +49,10 @@ TApplication::TApplication(int& argc, char** argv)
       title_(ApplicationTitle(applicationFilePath())),
       decimalSeparator_(UserDecimalSeparator()) {
   Application = this;
-  if (QFile::exists(QStringLiteral(":/MAINICON"))) {
-    setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
-  }
+  // From a pixmap: a QIcon made from a file name would look its type up in
+  // the MIME database, which costs more memory than the whole window.
+  const QPixmap icon(QStringLiteral(":/MAINICON"));
+  if (!icon.isNull()) setWindowIcon(QIcon(icon));
   auto* translator = new QTranslator(this);
   if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
