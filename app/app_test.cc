@@ -70,6 +70,14 @@ class AppTest : public QObject {
     QVERIFY(colours.size() >= 4);
   }
 
+  void iconIsDecodedAsQtsOwnReaderDoes() {
+    const QImage direct = forms::ReadIcon(QStringLiteral(":/MAINICON"));
+    const QImage read(QStringLiteral(":/MAINICON"));
+    QVERIFY(!direct.isNull());
+    QCOMPARE(direct.convertToFormat(QImage::Format_ARGB32), read.convertToFormat(QImage::Format_ARGB32));
+    QVERIFY(forms::ReadIcon(QStringLiteral(":/NOICON")).isNull());
+  }
+
   void applicationAndWindowsCarryTheIcon() {
     const QIcon icon = QApplication::windowIcon();
     QVERIFY(!icon.isNull());

@@ -5,6 +5,7 @@
 #define FIRST_FORMS_APPLICATION_H_
 
 #include <QApplication>
+#include <QImage>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -19,6 +20,12 @@ namespace forms {
 // lower case, and at most 255 characters long. "/opt/bin/Speed.Exe" gives
 // "Speed".
 QString ApplicationTitle(const QString& executablePath);
+
+// The image of an icon resource. An XPM image is decoded directly, without
+// the image format plugins, which would take longer to look up than the whole
+// window takes to build; other formats go through QImage's readers. A null
+// image when there is no such resource.
+QImage ReadIcon(const QString& resource);
 
 class TApplication : public QApplication {
   Q_OBJECT
