@@ -74,7 +74,8 @@ class AppTest : public QObject {
     const QImage direct = forms::ReadIcon(QStringLiteral(":/MAINICON"));
     const QImage read(QStringLiteral(":/MAINICON"));
     QVERIFY(!direct.isNull());
-    QCOMPARE(direct.convertToFormat(QImage::Format_ARGB32), read.convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(direct.convertToFormat(QImage::Format_ARGB32),
+             read.convertToFormat(QImage::Format_ARGB32));
     QVERIFY(forms::ReadIcon(QStringLiteral(":/NOICON")).isNull());
   }
 

@@ -30,8 +30,7 @@ void PreferPlatformThatPlacesWindows() {
 
 void CloseMainFormOnSessionEnd() {
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalSockets) != 0) return;
-  auto* notifier =
-      new QSocketNotifier(signalSockets[0], QSocketNotifier::Read, forms::Application);
+  auto* notifier = new QSocketNotifier(signalSockets[0], QSocketNotifier::Read, forms::Application);
   QObject::connect(notifier, &QSocketNotifier::activated, forms::Application, [] {
     char byte = 0;
     [[maybe_unused]] const ssize_t read = ::read(signalSockets[0], &byte, 1);

@@ -25,8 +25,7 @@ constexpr qsizetype kMaxTitleLength = 255;
 // multiples of the device pixel; a fractional screen density (120 or 144 dots
 // per inch) reaches the forms as the logical density instead.
 int& BeforeQt(int& argc) {
-  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-      Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
   return argc;
 }
 

@@ -59,12 +59,18 @@ class ControlsTest : public QObject {
   void labelShowsEveryLineBreakAsOne_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("carriage returns") << "a\rb\rc" << "a\nb\nc";
-    QTest::newRow("CR LF is one break") << "a\r\nb" << "a\nb";
-    QTest::newRow("line feed") << "a\nb" << "a\nb";
-    QTest::newRow("LF CR is two") << "a\n\rb" << "a\n\nb";
-    QTest::newRow("trailing space kept") << "a \rb" << "a \nb";
-    QTest::newRow("none") << "abc" << "abc";
+    QTest::newRow("carriage returns") << "a\rb\rc"
+                                      << "a\nb\nc";
+    QTest::newRow("CR LF is one break") << "a\r\nb"
+                                        << "a\nb";
+    QTest::newRow("line feed") << "a\nb"
+                               << "a\nb";
+    QTest::newRow("LF CR is two") << "a\n\rb"
+                                  << "a\n\nb";
+    QTest::newRow("trailing space kept") << "a \rb"
+                                         << "a \nb";
+    QTest::newRow("none") << "abc"
+                          << "abc";
   }
 
   void labelShowsEveryLineBreakAsOne() {
@@ -117,8 +123,9 @@ class ControlsTest : public QObject {
     label->SetAutoSize(false);
     label->setWordWrap(true);
     label->setGeometry(48, 152, 217, 97);
-    const QString longText = QStringLiteral("Дистанция: 100000000 м\rВремя: 12 мин 70 сек \r") +
-                             QStringLiteral("Скорость: очень длинная строка, которая не помещается");
+    const QString longText =
+        QStringLiteral("Дистанция: 100000000 м\rВремя: 12 мин 70 сек \r") +
+        QStringLiteral("Скорость: очень длинная строка, которая не помещается");
     label->setText(longText);
     label->setFont(FormFont(20));
     QCOMPARE(label->geometry(), QRect(48, 152, 217, 97));

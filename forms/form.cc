@@ -19,8 +19,7 @@ bool HiddenByChoice(const QWidget* widget) {
 }
 
 std::invalid_argument DescriptionError(const QObject* form, const QString& what) {
-  return std::invalid_argument(
-      (form->objectName() + QStringLiteral(": ") + what).toStdString());
+  return std::invalid_argument((form->objectName() + QStringLiteral(": ") + what).toStdString());
 }
 
 }  // namespace

@@ -97,7 +97,8 @@ class FormTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.frameGeometry(), QRect(100, 50, 300, 200));
     const QMargins frame = form.windowHandle()->frameMargins();
-    QCOMPARE(form.size(), QSize(300 - frame.left() - frame.right(), 200 - frame.top() - frame.bottom()));
+    QCOMPARE(form.size(),
+             QSize(300 - frame.left() - frame.right(), 200 - frame.top() - frame.bottom()));
   }
 
   void borderIconsGiveTheTitleBarButtons_data() {
@@ -109,7 +110,8 @@ class FormTest : public QObject {
     QTest::newRow("none") << "" << none;
     QTest::newRow("system menu") << "biSystemMenu" << close;
     QTest::newRow("all") << "biSystemMenu, biMinimize, biMaximize"
-                         << (close | int(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+                         << (close |
+                             int(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     QTest::newRow("minimise without system menu") << "biMinimize" << none;
   }
 
@@ -145,9 +147,15 @@ class FormTest : public QObject {
     QTest::addColumn<QString>("icons");
     QTest::addColumn<QString>("color");
     QTest::addColumn<QString>("handler");
-    QTest::newRow("unknown colour") << "biMaximize" << "clPurple" << "ButtonClick";
-    QTest::newRow("unknown border icon") << "biHelpless" << "clBtnFace" << "ButtonClick";
-    QTest::newRow("handler not published") << "biMaximize" << "clBtnFace" << "Button9Click";
+    QTest::newRow("unknown colour") << "biMaximize"
+                                    << "clPurple"
+                                    << "ButtonClick";
+    QTest::newRow("unknown border icon") << "biHelpless"
+                                         << "clBtnFace"
+                                         << "ButtonClick";
+    QTest::newRow("handler not published") << "biMaximize"
+                                           << "clBtnFace"
+                                           << "Button9Click";
   }
 
   void aFaultyDescriptionIsRefused() {

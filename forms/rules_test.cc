@@ -17,7 +17,8 @@ namespace {
 class Environment {
  public:
   Environment() {
-    for (const char* name : kNames) saved_.append({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+    for (const char* name : kNames)
+      saved_.append({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
   }
   ~Environment() {
     for (const auto& [name, wasSet, value] : saved_) {
@@ -59,18 +60,30 @@ class RulesTest : public QObject {
   void errorBoxTextEndsWithAFullStop_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("letter") << "Floating point overflow" << "Floating point overflow.";
-    QTest::newRow("apostrophe, below the full stop") << "'a' is not 'b'" << "'a' is not 'b'";
-    QTest::newRow("full stop") << "Done." << "Done.";
-    QTest::newRow("hyphen, below the full stop") << "minus -" << "minus -";
-    QTest::newRow("exclamation mark") << "Stop!" << "Stop!";
-    QTest::newRow("space") << "trailing " << "trailing ";
-    QTest::newRow("slash, just above the full stop") << "a/" << "a/.";
-    QTest::newRow("digit") << "code 7" << "code 7.";
-    QTest::newRow("Cyrillic") << "ошибка" << "ошибка.";
-    QTest::newRow("outside the BMP") << "ok 😀" << "ok 😀.";
-    QTest::newRow("line break") << "two\r" << "two\r";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("letter") << "Floating point overflow"
+                            << "Floating point overflow.";
+    QTest::newRow("apostrophe, below the full stop") << "'a' is not 'b'"
+                                                     << "'a' is not 'b'";
+    QTest::newRow("full stop") << "Done."
+                               << "Done.";
+    QTest::newRow("hyphen, below the full stop") << "minus -"
+                                                 << "minus -";
+    QTest::newRow("exclamation mark") << "Stop!"
+                                      << "Stop!";
+    QTest::newRow("space") << "trailing "
+                           << "trailing ";
+    QTest::newRow("slash, just above the full stop") << "a/"
+                                                     << "a/.";
+    QTest::newRow("digit") << "code 7"
+                           << "code 7.";
+    QTest::newRow("Cyrillic") << "ошибка"
+                              << "ошибка.";
+    QTest::newRow("outside the BMP") << "ok 😀"
+                                     << "ok 😀.";
+    QTest::newRow("line break") << "two\r"
+                                << "two\r";
   }
 
   void errorBoxTextEndsWithAFullStop() {
@@ -82,20 +95,29 @@ class RulesTest : public QObject {
   void applicationTitleFromTheExecutable_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    QTest::newRow("program") << "/usr/local/bin/speed" << "speed";
-    QTest::newRow("extension") << "/opt/speed.exe" << "speed";
-    QTest::newRow("first full stop") << "/opt/Speed.Tar.Gz" << "Speed";
-    QTest::newRow("capitals after the first") << "/x/SPEED" << "Speed";
-    QTest::newRow("first kept as it is") << "/x/sPEED" << "speed";
-    QTest::newRow("dots in the directory") << "/home/a.b/run.d/Prog" << "Prog";
-    QTest::newRow("Cyrillic") << "/x/СКОРОСТЬ.bin" << "Скорость";
-    QTest::newRow("no directory") << "speed" << "speed";
-    QTest::newRow("starts with a full stop") << "/x/.hidden" << "";
+    QTest::newRow("program") << "/usr/local/bin/speed"
+                             << "speed";
+    QTest::newRow("extension") << "/opt/speed.exe"
+                               << "speed";
+    QTest::newRow("first full stop") << "/opt/Speed.Tar.Gz"
+                                     << "Speed";
+    QTest::newRow("capitals after the first") << "/x/SPEED"
+                                              << "Speed";
+    QTest::newRow("first kept as it is") << "/x/sPEED"
+                                         << "speed";
+    QTest::newRow("dots in the directory") << "/home/a.b/run.d/Prog"
+                                           << "Prog";
+    QTest::newRow("Cyrillic") << "/x/СКОРОСТЬ.bin"
+                              << "Скорость";
+    QTest::newRow("no directory") << "speed"
+                                  << "speed";
+    QTest::newRow("starts with a full stop") << "/x/.hidden"
+                                             << "";
     QTest::newRow("255 characters at most")
         << "/x/A" + QString(300, QLatin1Char('B')) << "A" + QString(254, QLatin1Char('b'));
     const QString smile = QStringLiteral("😀");
-    QTest::newRow("255 characters, not UTF-16 units") << "/x/" + smile.repeated(300)
-                                                       << smile.repeated(255);
+    QTest::newRow("255 characters, not UTF-16 units")
+        << "/x/" + smile.repeated(300) << smile.repeated(255);
   }
 
   void applicationTitleFromTheExecutable() {
@@ -135,16 +157,25 @@ class RulesTest : public QObject {
     QTest::addColumn<QByteArray>("lcNumeric");
     QTest::addColumn<QByteArray>("lang");
     QTest::addColumn<uint>("separator");
-    QTest::newRow("LC_ALL German") << QByteArray("de_DE.UTF-8") << QByteArray("-") << QByteArray("-") << uint(',');
-    QTest::newRow("LC_ALL American") << QByteArray("en_US.UTF-8") << QByteArray("-") << QByteArray("-") << uint('.');
-    QTest::newRow("LC_ALL Russian") << QByteArray("ru_RU.UTF-8") << QByteArray("-") << QByteArray("-") << uint(',');
-    QTest::newRow("LC_ALL before LC_NUMERIC") << QByteArray("en_US.UTF-8") << QByteArray("de_DE.UTF-8") << QByteArray("-") << uint('.');
-    QTest::newRow("LC_NUMERIC before LANG") << QByteArray("-") << QByteArray("de_DE.UTF-8") << QByteArray("en_US.UTF-8") << uint(',');
-    QTest::newRow("empty LC_ALL is not set") << QByteArray("") << QByteArray("ru_RU.UTF-8") << QByteArray("-") << uint(',');
-    QTest::newRow("LANG alone") << QByteArray("-") << QByteArray("-") << QByteArray("de_DE.UTF-8") << uint(',');
-    QTest::newRow("nothing set") << QByteArray("-") << QByteArray("-") << QByteArray("-") << uint('.');
+    QTest::newRow("LC_ALL German")
+        << QByteArray("de_DE.UTF-8") << QByteArray("-") << QByteArray("-") << uint(',');
+    QTest::newRow("LC_ALL American")
+        << QByteArray("en_US.UTF-8") << QByteArray("-") << QByteArray("-") << uint('.');
+    QTest::newRow("LC_ALL Russian")
+        << QByteArray("ru_RU.UTF-8") << QByteArray("-") << QByteArray("-") << uint(',');
+    QTest::newRow("LC_ALL before LC_NUMERIC")
+        << QByteArray("en_US.UTF-8") << QByteArray("de_DE.UTF-8") << QByteArray("-") << uint('.');
+    QTest::newRow("LC_NUMERIC before LANG")
+        << QByteArray("-") << QByteArray("de_DE.UTF-8") << QByteArray("en_US.UTF-8") << uint(',');
+    QTest::newRow("empty LC_ALL is not set")
+        << QByteArray("") << QByteArray("ru_RU.UTF-8") << QByteArray("-") << uint(',');
+    QTest::newRow("LANG alone") << QByteArray("-") << QByteArray("-") << QByteArray("de_DE.UTF-8")
+                                << uint(',');
+    QTest::newRow("nothing set") << QByteArray("-") << QByteArray("-") << QByteArray("-")
+                                 << uint('.');
     QTest::newRow("C locale") << QByteArray("C") << QByteArray("-") << QByteArray("-") << uint('.');
-    QTest::newRow("no such locale") << QByteArray("xx_YY.UTF-8") << QByteArray("-") << QByteArray("-") << uint('.');
+    QTest::newRow("no such locale")
+        << QByteArray("xx_YY.UTF-8") << QByteArray("-") << QByteArray("-") << uint('.');
   }
 
   void decimalSeparatorFromTheEnvironment() {

@@ -19,14 +19,14 @@ class TForm1 : public forms::TForm {
   Q_OBJECT
 
  public:
-  forms::TEdit* Edit1;     // distance, in metres
-  forms::TEdit* Edit2;     // time: minutes, with the seconds as two decimals
-  forms::TLabel* Label1;   // caption of the distance box
-  forms::TLabel* Label2;   // caption of the time box
-  forms::TLabel* Label3;   // heading
-  forms::TButton* Button1; // calculate
-  forms::TButton* Button2; // finish
-  forms::TLabel* Label4;   // the report
+  forms::TEdit* Edit1;      // distance, in metres
+  forms::TEdit* Edit2;      // time: minutes, with the seconds as two decimals
+  forms::TLabel* Label1;    // caption of the distance box
+  forms::TLabel* Label2;    // caption of the time box
+  forms::TLabel* Label3;    // heading
+  forms::TButton* Button1;  // calculate
+  forms::TButton* Button2;  // finish
+  forms::TLabel* Label4;    // the report
 
   void Button1Click(forms::TObject* Sender);
   void Button2Click(forms::TObject* Sender);

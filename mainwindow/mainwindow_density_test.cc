@@ -55,9 +55,11 @@ class MainWindowDensityTest : public QObject {
     QCOMPARE(form_->Button2->geometry(), ScaledBounds(328, 224, 121, 25));
     // Edit boxes take their height from the font.
     const QRect edit1 = ScaledBounds(144, 40, 145, 25);
-    QCOMPARE(form_->Edit1->geometry(), QRect(edit1.topLeft(), QSize(edit1.width(), textHeight_ + 8)));
+    QCOMPARE(form_->Edit1->geometry(),
+             QRect(edit1.topLeft(), QSize(edit1.width(), textHeight_ + 8)));
     const QRect edit2 = ScaledBounds(144, 104, 145, 25);
-    QCOMPARE(form_->Edit2->geometry(), QRect(edit2.topLeft(), QSize(edit2.width(), textHeight_ + 8)));
+    QCOMPARE(form_->Edit2->geometry(),
+             QRect(edit2.topLeft(), QSize(edit2.width(), textHeight_ + 8)));
     // Self-sizing labels keep their scaled corner and fit their text again.
     QCOMPARE(form_->Label1->pos(), QPoint(Scaled(16), Scaled(40)));
     QCOMPARE(form_->Label2->pos(), QPoint(Scaled(24), Scaled(112)));
@@ -76,8 +78,7 @@ class MainWindowDensityTest : public QObject {
     QVERIFY(form_->verticalScrollBar()->isVisible());
     QCOMPARE(form_->horizontalScrollBar()->maximum(),
              Scaled(328 + 121) - form_->viewport()->width());
-    QCOMPARE(form_->verticalScrollBar()->maximum(),
-             Scaled(224 + 25) - form_->viewport()->height());
+    QCOMPARE(form_->verticalScrollBar()->maximum(), Scaled(224 + 25) - form_->viewport()->height());
   }
 };
 

@@ -3,11 +3,11 @@
 // offscreen platform with a German locale (comma as decimal symbol).
 #include <QFontInfo>
 #include <QFontMetricsF>
-#include <QtMath>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QtMath>
 #include <memory>
 
 #include "forms/application.h"
@@ -61,8 +61,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(form_->Button1->objectName(), QStringLiteral("Button1"));
     QCOMPARE(form_->Button2->objectName(), QStringLiteral("Button2"));
     for (QWidget* control : std::initializer_list<QWidget*>{
-             form_->Edit1, form_->Edit2, form_->Label1, form_->Label2, form_->Label3,
-             form_->Label4, form_->Button1, form_->Button2}) {
+             form_->Edit1, form_->Edit2, form_->Label1, form_->Label2, form_->Label3, form_->Label4,
+             form_->Button1, form_->Button2}) {
       QCOMPARE(control->parentWidget(), form_->ClientArea());
       QVERIFY(control->isVisible());
     }
@@ -105,13 +105,14 @@ class MainWindowTest : public QObject {
     // The self-sizing labels keep their designed corner and fit their text,
     // one 17-pixel line high.
     const std::pair<forms::TLabel*, QPoint> labels[] = {{form_->Label1, QPoint(16, 40)},
-                                                         {form_->Label2, QPoint(24, 112)},
-                                                         {form_->Label3, QPoint(24, 8)}};
+                                                        {form_->Label2, QPoint(24, 112)},
+                                                        {form_->Label3, QPoint(24, 8)}};
     for (const auto& [label, corner] : labels) {
       QCOMPARE(label->pos(), corner);
       QCOMPARE(label->size(), label->sizeHint());
       QCOMPARE(label->height(), 17);
-      QCOMPARE(label->width(), qCeil(QFontMetricsF(label->font()).horizontalAdvance(label->text())));
+      QCOMPARE(label->width(),
+               qCeil(QFontMetricsF(label->font()).horizontalAdvance(label->text())));
     }
   }
 
@@ -159,20 +160,33 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("distance");
     QTest::addColumn<QString>("time");
     QTest::addColumn<QString>("message");
-    QTest::newRow("distance not a number")
-        << "abc" << "12,7" << "'abc' is not a valid integer value.";
-    QTest::newRow("empty distance") << "" << "12,7" << "'' is not a valid integer value.";
-    QTest::newRow("distance out of range")
-        << "2147483648" << "1" << "'2147483648' is not a valid integer value.";
-    QTest::newRow("markup stays text")
-        << "<b>1</b>" << "1" << "'<b>1</b>' is not a valid integer value.";
-    QTest::newRow("point instead of comma")
-        << "100" << "12.7" << "'12.7' is not a valid floating point value.";
-    QTest::newRow("time beyond a double") << "100" << "1E400" << "Floating point overflow.";
-    QTest::newRow("time too large to split")
-        << "100" << "1E17" << "Invalid floating point operation.";
-    QTest::newRow("zero time") << "100" << "0" << "Floating point division by zero.";
-    QTest::newRow("nothing in no time") << "0" << "0" << "Invalid floating point operation.";
+    QTest::newRow("distance not a number") << "abc"
+                                           << "12,7"
+                                           << "'abc' is not a valid integer value.";
+    QTest::newRow("empty distance") << ""
+                                    << "12,7"
+                                    << "'' is not a valid integer value.";
+    QTest::newRow("distance out of range") << "2147483648"
+                                           << "1"
+                                           << "'2147483648' is not a valid integer value.";
+    QTest::newRow("markup stays text") << "<b>1</b>"
+                                       << "1"
+                                       << "'<b>1</b>' is not a valid integer value.";
+    QTest::newRow("point instead of comma") << "100"
+                                            << "12.7"
+                                            << "'12.7' is not a valid floating point value.";
+    QTest::newRow("time beyond a double") << "100"
+                                          << "1E400"
+                                          << "Floating point overflow.";
+    QTest::newRow("time too large to split") << "100"
+                                             << "1E17"
+                                             << "Invalid floating point operation.";
+    QTest::newRow("zero time") << "100"
+                               << "0"
+                               << "Floating point division by zero.";
+    QTest::newRow("nothing in no time") << "0"
+                                        << "0"
+                                        << "Invalid floating point operation.";
   }
 
   void errorsShowInTheErrorBox() {
@@ -282,12 +296,18 @@ class MainWindowTest : public QObject {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
-    QTest::newRow("Right") << int(Qt::Key_Right) << "Button1" << "Button2";
-    QTest::newRow("Down") << int(Qt::Key_Down) << "Button1" << "Button2";
-    QTest::newRow("Left") << int(Qt::Key_Left) << "Button1" << "Edit2";
-    QTest::newRow("Up") << int(Qt::Key_Up) << "Button1" << "Edit2";
-    QTest::newRow("Right wraps") << int(Qt::Key_Right) << "Button2" << "Edit1";
-    QTest::newRow("Left back") << int(Qt::Key_Left) << "Button2" << "Button1";
+    QTest::newRow("Right") << int(Qt::Key_Right) << "Button1"
+                           << "Button2";
+    QTest::newRow("Down") << int(Qt::Key_Down) << "Button1"
+                          << "Button2";
+    QTest::newRow("Left") << int(Qt::Key_Left) << "Button1"
+                          << "Edit2";
+    QTest::newRow("Up") << int(Qt::Key_Up) << "Button1"
+                        << "Edit2";
+    QTest::newRow("Right wraps") << int(Qt::Key_Right) << "Button2"
+                                 << "Edit1";
+    QTest::newRow("Left back") << int(Qt::Key_Left) << "Button2"
+                               << "Button1";
   }
 
   void arrowsMoveTheFocusFromAButton() {
@@ -354,8 +374,9 @@ class MainWindowTest : public QObject {
     const auto box = WhileBoxIsOpen([&] { form_->Button1->click(); });
     QCOMPARE(box.text, QStringLiteral("'12,7' is not a valid floating point value."));
     Calculate(QStringLiteral("100"), QStringLiteral("12.7"));
-    QCOMPARE(form_->Label4->Caption(),
-             Utf8(QStringLiteral("Дистанция: 100 м\rВремя: 12 мин 70 сек \rСкорость: 0.46 км/час")));
+    QCOMPARE(
+        form_->Label4->Caption(),
+        Utf8(QStringLiteral("Дистанция: 100 м\rВремя: 12 мин 70 сек \rСкорость: 0.46 км/час")));
 
     qputenv("LC_ALL", before);
     QCoreApplication::sendEvent(forms::Application, &change);
