@@ -11,6 +11,7 @@
 
 #include "forms/error_box.h"
 #include "forms/regional.h"
+#include "runtime/errors.h"
 
 namespace forms {
 
@@ -67,7 +68,9 @@ QString ApplicationTitle(const QString& executablePath) {
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(BeforeQt(argc), argv),
       title_(ApplicationTitle(applicationFilePath())),
-      decimalSeparator_(UserDecimalSeparator()) {
+      desktopRegion_(new DesktopRegion(this)) {
+  ReadRegionalSettings();
+  connect(desktopRegion_, &DesktopRegion::Changed, this, &TApplication::ReadRegionalSettings);
   Application = this;
   const QImage icon = ReadIcon(QStringLiteral(":/MAINICON"));
   if (!icon.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(icon)));
@@ -81,6 +84,10 @@ TApplication::TApplication(int& argc, char** argv)
 TApplication::~TApplication() {
   forms_.clear();
   Application = nullptr;
+}
+
+void TApplication::ReadRegionalSettings() {
+  decimalSeparator_ = UserDecimalSeparator(desktopRegion_->LocaleName());
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form) {
@@ -105,6 +112,9 @@ void TApplication::HandleException(TObject* /*Sender*/) noexcept {
   QString message;
   try {
     throw;
+  } catch (const runtime::Exception& error) {
+    // The whole message: a quoted text may hold a NUL, where what() stops.
+    message = QString::fromUtf8(error.Message().data(), static_cast<qsizetype>(error.Message().size()));
   } catch (const std::exception& error) {
     message = QString::fromUtf8(error.what());
   } catch (...) {
@@ -120,7 +130,7 @@ void TApplication::HandleException(TObject* /*Sender*/) noexcept {
 }
 
 bool TApplication::event(QEvent* event) {
-  if (event->type() == QEvent::LocaleChange) decimalSeparator_ = UserDecimalSeparator();
+  if (event->type() == QEvent::LocaleChange) ReadRegionalSettings();
   return QApplication::event(event);
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "forms/desktop_region.h"
 #include "forms/form.h"
 #include "forms/handler.h"
 
@@ -42,8 +43,9 @@ class TApplication : public QApplication {
 
   const QString& Title() const { return title_; }
 
-  // The decimal symbol of the regional settings, as last read: at start and
-  // whenever the application receives QEvent::LocaleChange.
+  // The decimal symbol of the regional settings, as last read: at start,
+  // whenever the application receives QEvent::LocaleChange, and whenever the
+  // desktop's regional format changes (see DesktopRegion).
   char32_t DecimalSeparator() const { return decimalSeparator_; }
 
   // The first form created; closing it ends the program.
@@ -77,9 +79,11 @@ class TApplication : public QApplication {
 
  private:
   void Adopt(std::unique_ptr<TForm> form);
+  void ReadRegionalSettings();
 
   QString title_;
-  char32_t decimalSeparator_;
+  DesktopRegion* desktopRegion_;
+  char32_t decimalSeparator_ = U'.';
   std::vector<std::unique_ptr<TForm>> forms_;
   TForm* mainForm_ = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "forms/label.h"
 #include "forms/metrics.h"
 #include "forms/testing.h"
+#include "runtime/errors.h"
 
 using forms::testing::WhileBoxIsOpen;
 
@@ -321,6 +322,8 @@ class ControlsTest : public QObject {
     QTest::newRow("message with a full stop") << 1 << "Already ends.";
     QTest::newRow("empty message") << 2 << "";
     QTest::newRow("not a standard exception") << 3 << "Unknown error.";
+    QTest::newRow("runtime error quoting a NUL")
+        << 4 << QString::fromUtf8("'1\0x' is not a valid integer value.", 35);
   }
 
   void errorLeavingAHandlerShowsInTheErrorBox() {
@@ -337,8 +340,10 @@ class ControlsTest : public QObject {
           throw std::invalid_argument("Already ends.");
         case 2:
           throw std::runtime_error("");
-        default:
+        case 3:
           throw 42;
+        default:
+          throw runtime::EConvertError(std::string("'1\0x' is not a valid integer value", 34));
       }
     };
     window_->show();

@@ -8,10 +8,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QFileSystemWatcher>
 #include <QSettings>
 #include <QStandardPaths>
 #include <functional>
+#include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace forms {
@@ -22,31 +25,81 @@ class DesktopRegion::Source {
   virtual std::string LocaleName() const = 0;
 };
 
+namespace {
+
+// The parts of GIO that GnomeRegion uses. GIO is loaded only on the desktops
+// that need it: linked in, it would cost every start of the program over a
+// megabyte of memory for a watch that most desktops never use.
+struct Gio {
+  decltype(&g_settings_schema_source_get_default) schemaSourceGetDefault;
+  decltype(&g_settings_schema_source_lookup) schemaSourceLookup;
+  decltype(&g_settings_schema_has_key) schemaHasKey;
+  decltype(&g_settings_schema_unref) schemaUnref;
+  decltype(&g_settings_new_full) settingsNewFull;
+  decltype(&g_settings_get_string) settingsGetString;
+  decltype(&g_signal_connect_data) signalConnectData;
+  decltype(&g_signal_handler_disconnect) signalHandlerDisconnect;
+  decltype(&g_object_unref) objectUnref;
+  decltype(&g_free) free;
+
+  // Loads GIO once; null when it is not installed. GIO is never unloaded:
+  // its types stay registered with GObject for the life of the process.
+  static const Gio* Load() {
+    static const std::optional<Gio> gio = []() -> std::optional<Gio> {
+      QLibrary library(QStringLiteral("gio-2.0"), 0);
+      if (!library.load()) return std::nullopt;
+      Gio loaded{};
+      const auto bind = [&library](auto& function, const char* name) {
+        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+        return function != nullptr;
+      };
+      const bool complete =
+          bind(loaded.schemaSourceGetDefault, "g_settings_schema_source_get_default") &&
+          bind(loaded.schemaSourceLookup, "g_settings_schema_source_lookup") &&
+          bind(loaded.schemaHasKey, "g_settings_schema_has_key") &&
+          bind(loaded.schemaUnref, "g_settings_schema_unref") &&
+          bind(loaded.settingsNewFull, "g_settings_new_full") &&
+          bind(loaded.settingsGetString, "g_settings_get_string") &&
+          bind(loaded.signalConnectData, "g_signal_connect_data") &&
+          bind(loaded.signalHandlerDisconnect, "g_signal_handler_disconnect") &&
+          bind(loaded.objectUnref, "g_object_unref") && bind(loaded.free, "g_free");
+      if (!complete) return std::nullopt;
+      return loaded;
+    }();
+    return gio ? &*gio : nullptr;
+  }
+};
+
+}  // namespace
+
 // GNOME's regional format: the key "region" of org.gnome.system.locale. The
 // schema is looked up first, because GSettings aborts the program when asked
 // for a schema that is not installed.
 class DesktopRegion::GnomeRegion : public DesktopRegion::Source {
  public:
-  explicit GnomeRegion(std::function<void()> onChange) : onChange_(std::move(onChange)) {
-    GSettingsSchemaSource* schemas = g_settings_schema_source_get_default();
+  explicit GnomeRegion(std::function<void()> onChange)
+      : onChange_(std::move(onChange)), gio_(Gio::Load()) {
+    if (gio_ == nullptr) return;
+    GSettingsSchemaSource* schemas = gio_->schemaSourceGetDefault();
     if (schemas == nullptr) return;
-    GSettingsSchema* schema = g_settings_schema_source_lookup(schemas, kSchema, TRUE);
+    GSettingsSchema* schema = gio_->schemaSourceLookup(schemas, kSchema, TRUE);
     if (schema == nullptr) return;
-    if (g_settings_schema_has_key(schema, kKey)) {
-      settings_ = g_settings_new_full(schema, nullptr, nullptr);
-      handler_ = g_signal_connect(settings_, "changed::region", G_CALLBACK(&GnomeRegion::OnChanged),
-                                  this);
+    if (gio_->schemaHasKey(schema, kKey)) {
+      settings_ = gio_->settingsNewFull(schema, nullptr, nullptr);
+      handler_ = gio_->signalConnectData(settings_, "changed::region",
+                                         G_CALLBACK(&GnomeRegion::OnChanged), this, nullptr,
+                                         GConnectFlags{});
       // GSettings reports changes only of keys read since the handler was
       // connected.
       LocaleName();
     }
-    g_settings_schema_unref(schema);
+    gio_->schemaUnref(schema);
   }
 
   ~GnomeRegion() override {
     if (settings_ == nullptr) return;
-    g_signal_handler_disconnect(settings_, handler_);
-    g_object_unref(settings_);
+    gio_->signalHandlerDisconnect(settings_, handler_);
+    gio_->objectUnref(settings_);
   }
 
   GnomeRegion(const GnomeRegion&) = delete;
@@ -54,9 +107,9 @@ class DesktopRegion::GnomeRegion : public DesktopRegion::Source {
 
   std::string LocaleName() const override {
     if (settings_ == nullptr) return {};
-    gchar* region = g_settings_get_string(settings_, kKey);
+    gchar* region = gio_->settingsGetString(settings_, kKey);
     std::string name(region);
-    g_free(region);
+    gio_->free(region);
     return name;
   }
 
@@ -69,6 +122,7 @@ class DesktopRegion::GnomeRegion : public DesktopRegion::Source {
   }
 
   std::function<void()> onChange_;
+  const Gio* gio_;
   GSettings* settings_ = nullptr;
   gulong handler_ = 0;
 };
@@ -113,9 +167,24 @@ class DesktopRegion::PlasmaFormats : public DesktopRegion::Source {
 
 namespace {
 
-bool OnPlasma() {
-  const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'));
-  return desktops.contains(QStringLiteral("KDE"), Qt::CaseInsensitive);
+QStringList CurrentDesktops() {
+  return qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+}
+
+bool OnPlasma() { return CurrentDesktops().contains(QStringLiteral("KDE"), Qt::CaseInsensitive); }
+
+// Desktops whose regional settings are GNOME's. Elsewhere GSettings is left
+// alone: its backend would start a D-Bus session just to watch a key that no
+// settings program of that desktop writes.
+bool OnGnomeFamily() {
+  static const QStringList kGnomeFamily = {
+      QStringLiteral("GNOME"),    QStringLiteral("GNOME-Flashback"), QStringLiteral("GNOME-Classic"),
+      QStringLiteral("Unity"),    QStringLiteral("Budgie"),          QStringLiteral("Pantheon"),
+      QStringLiteral("Cinnamon"), QStringLiteral("X-Cinnamon")};
+  for (const QString& desktop : CurrentDesktops()) {
+    if (kGnomeFamily.contains(desktop, Qt::CaseInsensitive)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -124,10 +193,10 @@ DesktopRegion::DesktopRegion(QObject* parent) : QObject(parent) {
   const auto recheck = [this] { Recheck(); };
   if (OnPlasma()) {
     source_ = std::make_unique<PlasmaFormats>(recheck);
-  } else {
+  } else if (OnGnomeFamily()) {
     source_ = std::make_unique<GnomeRegion>(recheck);
   }
-  last_ = source_->LocaleName();
+  if (source_ != nullptr) last_ = source_->LocaleName();
 }
 
 DesktopRegion::~DesktopRegion() = default;
@@ -135,6 +204,7 @@ DesktopRegion::~DesktopRegion() = default;
 std::string DesktopRegion::LocaleName() const { return last_; }
 
 void DesktopRegion::Recheck() {
+  if (source_ == nullptr) return;
   std::string current = source_->LocaleName();
   if (current == last_) return;
   last_ = std::move(current);

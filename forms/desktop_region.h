@@ -13,9 +13,11 @@ namespace forms {
 //   - KDE Plasma (XDG_CURRENT_DESKTOP names KDE): the [Formats] group of
 //     $XDG_CONFIG_HOME/plasma-localerc, its LC_NUMERIC, else its LANG. The file
 //     is watched, also when it is replaced rather than rewritten.
-//   - any other desktop: GNOME's key "region" of org.gnome.system.locale,
+//   - GNOME and the desktops that share its settings (Unity, Budgie,
+//     Pantheon, Cinnamon): the key "region" of org.gnome.system.locale,
 //     watched through GSettings. Where that schema is not installed nothing is
 //     watched and no format is given.
+//   - any other desktop, or none named: no format.
 // Changed() is emitted on the thread that created the object, from its event
 // loop, whenever the format read from the desktop differs from the last one.
 class DesktopRegion : public QObject {

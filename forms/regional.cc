@@ -4,6 +4,10 @@
 
 #include <cstring>
 #include <cwchar>
+#include <string>
+#include <utility>
+
+#include <QtGlobal>
 
 static_assert(sizeof(wchar_t) == sizeof(char32_t), "wide characters hold Unicode code points");
 
@@ -20,6 +24,10 @@ class Locale {
   }
   Locale(const Locale&) = delete;
   Locale& operator=(const Locale&) = delete;
+  Locale& operator=(Locale&& other) noexcept {
+    std::swap(locale_, other.locale_);
+    return *this;
+  }
 
   explicit operator bool() const { return locale_ != nullptr; }
   locale_t get() const { return locale_; }
@@ -44,11 +52,15 @@ char32_t SingleCharacter(const char* text, locale_t locale) {
   return static_cast<char32_t>(character);
 }
 
-char32_t UserDecimalSeparator() {
-  // The C library picks the LC_NUMERIC locale from the environment...
-  const Locale numeric(LC_NUMERIC_MASK, "");
+char32_t UserDecimalSeparator(std::string_view desktopFormat) {
+  // An empty name makes the C library pick the locale from the environment:
+  // LC_ALL, LC_NUMERIC, LANG.
+  const bool launchedWithLcAll = !qEnvironmentVariableIsEmpty("LC_ALL");
+  const std::string desktopName(launchedWithLcAll ? std::string_view() : desktopFormat);
+  Locale numeric(LC_NUMERIC_MASK, desktopName.c_str());
+  if (!numeric && !desktopName.empty()) numeric = Locale(LC_NUMERIC_MASK, "");
   if (!numeric) return U'.';
-  // ...whose symbol is written in that locale's own character set, so it is
+  // The symbol is written in that locale's own character set, so it is
   // decoded with the character classes of the same locale.
   const char* name = nl_langinfo_l(NL_LOCALE_NAME(LC_NUMERIC), numeric.get());
   const Locale both(LC_NUMERIC_MASK | LC_CTYPE_MASK, name);

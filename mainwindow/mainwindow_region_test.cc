@@ -1,0 +1,129 @@
+// The window follows the desktop's regional format while it runs: the next
+// «Вычислить» after a change reads the time and writes the speed with the new
+// decimal symbol. Each test function runs in a process of its own with the
+// environment it names (see CMakeLists.txt), because the application reads
+// the desktop's settings when it starts.
+#pragma push_macro("signals")
+#undef signals
+#include <gio/gio.h>
+#pragma pop_macro("signals")
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTest>
+#include <memory>
+
+#include "forms/application.h"
+#include "mainwindow/mainwindow.h"
+
+namespace {
+
+std::string CommaReport() {
+  return "Дистанция: 100 м\rВремя: 12 мин 70 сек \rСкорость: 0,46 км/час";
+}
+
+std::string FullStopReport() {
+  return "Дистанция: 100 м\rВремя: 12 мин 70 сек \rСкорость: 0.46 км/час";
+}
+
+void SetGnomeRegion(const char* region) {
+  GSettings* settings = g_settings_new("org.gnome.system.locale");
+  g_settings_set_string(settings, "region", region);
+  g_settings_sync();
+  g_object_unref(settings);
+}
+
+QString PlasmaLocalerc() {
+  return QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("plasma-localerc"));
+}
+
+}  // namespace
+
+class MainWindowRegionTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TForm1> form_;
+
+  // The report of the next click for the window's starting distance.
+  std::string ReportFor(const char* time) {
+    form_->Edit1->setText(QStringLiteral("100"));
+    form_->Edit2->setText(QString::fromUtf8(time));
+    form_->Button1->click();
+    return form_->Label4->Caption();
+  }
+
+ private slots:
+  void init() {
+    form_ = std::make_unique<TForm1>();
+    Form1 = form_.get();
+    form_->show();
+  }
+
+  void cleanup() {
+    Form1 = nullptr;
+    form_.reset();
+  }
+
+  // GSETTINGS_BACKEND=memory, XDG_CURRENT_DESKTOP=GNOME, LANG=C.UTF-8, no LC_ALL.
+  void followsGnomeRegion() {
+    QCOMPARE(forms::Application->DecimalSeparator(), U'.');
+
+    SetGnomeRegion("de_DE.UTF-8");
+    QTRY_COMPARE(forms::Application->DecimalSeparator(), U',');
+    QCOMPARE(ReportFor("12,7"), CommaReport());
+
+    SetGnomeRegion("en_US.UTF-8");
+    QTRY_COMPARE(forms::Application->DecimalSeparator(), U'.');
+    QCOMPARE(ReportFor("12.7"), FullStopReport());
+  }
+
+  // GSETTINGS_BACKEND=memory, XDG_CURRENT_DESKTOP=GNOME, LC_ALL=en_US.UTF-8.
+  void launchChoiceOutranksTheDesktop() {
+    SetGnomeRegion("de_DE.UTF-8");
+    QTest::qWait(100);  // time for a notice that must change nothing
+    QCOMPARE(forms::Application->DecimalSeparator(), U'.');
+    QCOMPARE(ReportFor("12.7"), FullStopReport());
+  }
+
+  // GNOME without the schema: GSETTINGS_SCHEMA_DIR and XDG_DATA_DIRS name an
+  // empty folder; LANG=de_DE.UTF-8.
+  void calculatesWithoutTheSchema() {
+    QCOMPARE(forms::Application->DecimalSeparator(), U',');
+    QCOMPARE(ReportFor("12,7"), CommaReport());
+  }
+
+  // XDG_CURRENT_DESKTOP=KDE, XDG_CONFIG_HOME a folder of this test's own,
+  // LANG=C.UTF-8.
+  void followsPlasmaFormats() {
+    QCOMPARE(forms::Application->DecimalSeparator(), U'.');
+    const QString path = PlasmaLocalerc();
+
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write("[Formats]\nLANG=de_DE.UTF-8\n");
+    }
+    QTRY_COMPARE(forms::Application->DecimalSeparator(), U',');
+    QCOMPARE(ReportFor("12,7"), CommaReport());
+
+    // A settings program that writes a new file and renames it over the old.
+    QSaveFile replacement(path);
+    QVERIFY(replacement.open(QIODevice::WriteOnly));
+    replacement.write("[Formats]\nLANG=de_DE.UTF-8\nLC_NUMERIC=en_US.UTF-8\n");
+    QVERIFY(replacement.commit());
+    QTRY_COMPARE(forms::Application->DecimalSeparator(), U'.');
+    QCOMPARE(ReportFor("12.7"), FullStopReport());
+  }
+};
+
+int main(int argc, char* argv[]) {
+  // A Plasma configuration left by an earlier run would be read at start.
+  if (qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) QFile::remove(PlasmaLocalerc());
+  forms::TApplication application(argc, argv);
+  MainWindowRegionTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "mainwindow_region_test.moc"
