@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "forms/application.h"
+#include "mainwindow/form1_fixture.h"
 #include "mainwindow/mainwindow.h"
 
 namespace {
@@ -22,20 +23,15 @@ class MainWindowAccessibilityTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TForm1> form_;
+  mainwindow::testing::Form1Fixture form_;
 
  private slots:
   void init() {
-    form_ = std::make_unique<TForm1>();
-    Form1 = form_.get();
-    form_->show();
+    form_.Open();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
   }
 
-  void cleanup() {
-    Form1 = nullptr;
-    form_.reset();
-  }
+  void cleanup() { form_.Release(); }
 
   void controlsAreNamedByTheirCaptions_data() {
     QTest::addColumn<QString>("control");
@@ -46,13 +42,14 @@ class MainWindowAccessibilityTest : public QObject {
                                   << "100";
     QTest::newRow("time box") << "Edit2" << QAccessible::EditableText << "Время:"
                               << "12,7";
-    QTest::newRow("calculate") << "Button1" << QAccessible::Button << "Вычислить" << "";
-    QTest::newRow("finish") << "Button2" << QAccessible::Button << "Завершить" << "";
+    QTest::newRow("calculate") << "Button1" << QAccessible::Button << "Вычислить"
+                               << "";
+    QTest::newRow("finish") << "Button2" << QAccessible::Button << "Завершить"
+                            << "";
     QTest::newRow("heading") << "Label3" << QAccessible::StaticText
                              << "Программа вычислит скорость преодоления дистанции"
                              << "";
-    QTest::newRow("report") << "Label4" << QAccessible::StaticText
-                            << "Программа готова к расчёту"
+    QTest::newRow("report") << "Label4" << QAccessible::StaticText << "Программа готова к расчёту"
                             << "";
   }
 
@@ -106,16 +103,14 @@ class MainWindowAccessibilityTest : public QObject {
     form_->Edit1->setText(QStringLiteral("1500"));
     form_->Edit2->setText(QStringLiteral("4,30"));
     form_->Button1->click();
-    QCOMPARE(
-        Accessible(form_->Label4)->text(QAccessible::Name),
-        QStringLiteral("Дистанция: 1500 м\nВремя: 4 мин 30 сек \nСкорость: 20,00 км/час"));
+    QCOMPARE(Accessible(form_->Label4)->text(QAccessible::Name),
+             QStringLiteral("Дистанция: 1500 м\nВремя: 4 мин 30 сек \nСкорость: 20,00 км/час"));
 
     // A new calculation, a new name.
     form_->Edit2->setText(QStringLiteral("1"));
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    QCOMPARE(
-        Accessible(form_->Label4)->text(QAccessible::Name),
-        QStringLiteral("Дистанция: 1500 м\nВремя: 1 мин 0 сек \nСкорость: 90,00 км/час"));
+    QCOMPARE(Accessible(form_->Label4)->text(QAccessible::Name),
+             QStringLiteral("Дистанция: 1500 м\nВремя: 1 мин 0 сек \nСкорость: 90,00 км/час"));
   }
 };
 

@@ -8,13 +8,14 @@
 
 #include "forms/application.h"
 #include "forms/metrics.h"
+#include "mainwindow/form1_fixture.h"
 #include "mainwindow/mainwindow.h"
 
 class MainWindowDensityTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TForm1> form_;
+  mainwindow::testing::Form1Fixture form_;
   int textHeight_ = 0;
 
   // A designed edge at the density of this screen.
@@ -29,17 +30,12 @@ class MainWindowDensityTest : public QObject {
   void initTestCase() {
     QCOMPARE(QApplication::primaryScreen()->logicalDotsPerInchY(), 144.0);
     QCOMPARE(QApplication::primaryScreen()->devicePixelRatio(), 1.0);
-    form_ = std::make_unique<TForm1>();
-    Form1 = form_.get();
-    form_->show();
+    form_.Open();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     textHeight_ = forms::TextHeight(form_->font());
   }
 
-  void cleanupTestCase() {
-    Form1 = nullptr;
-    form_.reset();
-  }
+  void cleanupTestCase() { form_.Release(); }
 
   void fontGrowsWithTheDensity() {
     QCOMPARE(form_->font().pixelSize(), 23);  // 15 * 144 / 96, rounded

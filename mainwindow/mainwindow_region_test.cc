@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "forms/application.h"
+#include "mainwindow/form1_fixture.h"
 #include "mainwindow/mainwindow.h"
 
 namespace {
@@ -44,7 +45,7 @@ class MainWindowRegionTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TForm1> form_;
+  mainwindow::testing::Form1Fixture form_;
 
   // The report of the next click for the window's starting distance.
   std::string ReportFor(const char* time) {
@@ -55,16 +56,9 @@ class MainWindowRegionTest : public QObject {
   }
 
  private slots:
-  void init() {
-    form_ = std::make_unique<TForm1>();
-    Form1 = form_.get();
-    form_->show();
-  }
+  void init() { form_.Open(); }
 
-  void cleanup() {
-    Form1 = nullptr;
-    form_.reset();
-  }
+  void cleanup() { form_.Release(); }
 
   // GSETTINGS_BACKEND=memory, XDG_CURRENT_DESKTOP=GNOME, LANG=C.UTF-8, no LC_ALL.
   void followsGnomeRegion() {

@@ -13,6 +13,7 @@
 #include "forms/application.h"
 #include "forms/metrics.h"
 #include "forms/testing.h"
+#include "mainwindow/form1_fixture.h"
 #include "mainwindow/mainwindow.h"
 
 using forms::testing::WhileBoxIsOpen;
@@ -30,7 +31,7 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TForm1> form_;
+  mainwindow::testing::Form1Fixture form_;
 
   void Calculate(const QString& distance, const QString& time) {
     form_->Edit1->setText(distance);
@@ -40,16 +41,11 @@ class MainWindowTest : public QObject {
 
  private slots:
   void init() {
-    form_ = std::make_unique<TForm1>();
-    Form1 = form_.get();
-    form_->show();
+    form_.Open();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
   }
 
-  void cleanup() {
-    Form1 = nullptr;
-    form_.reset();
-  }
+  void cleanup() { form_.Release(); }
 
   void fieldsAreTheControlsOfTheDescription() {
     QCOMPARE(form_->Edit1->objectName(), QStringLiteral("Edit1"));

@@ -44,21 +44,19 @@ class MainWindowTranslationTest : public QObject {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QStringList>("entries");
     // Each entry with its shortcut after a tab, the key names translated too.
-    const QStringList english{"&Undo\tCtrl+Z",  "&Redo\tCtrl+Y", "Cu&t\tCtrl+X",
-                              "&Copy\tCtrl+C",  "&Paste\tCtrl+V", "Delete",
+    const QStringList english{"&Undo\tCtrl+Z",     "&Redo\tCtrl+Y",  "Cu&t\tCtrl+X",
+                              "&Copy\tCtrl+C",     "&Paste\tCtrl+V", "Delete",
                               "Select All\tCtrl+A"};
     QTest::newRow("Russian") << "ru_RU.UTF-8"
-                             << QStringList{"&Отменить действие\tCtrl+Z",
-                                            "&Повторить действие\tCtrl+Y",
-                                            "&Вырезать\tCtrl+X",
-                                            "&Копировать\tCtrl+C",
-                                            "В&ставить\tCtrl+V",
-                                            "Удалить",
-                                            "Выделить всё\tCtrl+A"};
+                             << QStringList{
+                                    "&Отменить действие\tCtrl+Z", "&Повторить действие\tCtrl+Y",
+                                    "&Вырезать\tCtrl+X",          "&Копировать\tCtrl+C",
+                                    "В&ставить\tCtrl+V",          "Удалить",
+                                    "Выделить всё\tCtrl+A"};
     QTest::newRow("German") << "de_DE.UTF-8"
-                            << QStringList{"&Rückgängig\tStrg+Z", "Wieder&herstellen\tStrg+Y",
-                                           "&Ausschneiden\tStrg+X", "&Kopieren\tStrg+C",
-                                           "Einf&ügen\tStrg+V", "Löschen",
+                            << QStringList{"&Rückgängig\tStrg+Z",    "Wieder&herstellen\tStrg+Y",
+                                           "&Ausschneiden\tStrg+X",  "&Kopieren\tStrg+C",
+                                           "Einf&ügen\tStrg+V",      "Löschen",
                                            "Alles auswählen\tStrg+A"};
     QTest::newRow("American English") << "en_US.UTF-8" << english;
     QTest::newRow("no language") << "C.UTF-8" << english;

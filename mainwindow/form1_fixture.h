@@ -1,0 +1,37 @@
+// What every test of the main window starts and ends with. Test code only.
+#ifndef FIRST_MAINWINDOW_FORM1_FIXTURE_H_
+#define FIRST_MAINWINDOW_FORM1_FIXTURE_H_
+
+#include <memory>
+
+#include "mainwindow/mainwindow.h"
+
+namespace mainwindow::testing {
+
+// The window as the program has it: a new TForm1, shown, held by the global
+// Form1 (which Button2Click closes through). The test owns it, so each test
+// starts from the designed state.
+class Form1Fixture {
+ public:
+  TForm1* Open() {
+    form_ = std::make_unique<TForm1>();
+    Form1 = form_.get();
+    form_->show();
+    return form_.get();
+  }
+
+  void Release() {
+    Form1 = nullptr;
+    form_.reset();
+  }
+
+  TForm1* operator->() const { return form_.get(); }
+  TForm1* get() const { return form_.get(); }
+
+ private:
+  std::unique_ptr<TForm1> form_;
+};
+
+}  // namespace mainwindow::testing
+
+#endif  // FIRST_MAINWINDOW_FORM1_FIXTURE_H_
