@@ -1,5 +1,6 @@
 #include "runtime/decimal.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cstdio>

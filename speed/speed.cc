@@ -22,11 +22,12 @@ struct Time {
 // Minutes are the whole part of the typed number, seconds its first two
 // decimals, both taken from the exact decimal: 12,7 is 12 min 70 s, never
 // 12 min 69 s. Seconds are not carried into minutes. 64-bit counts keep every
-// time below the 2^63 bound meaningful.
+// time below the 2^63 bound meaningful. Both come from the one truncation of
+// time x 100, which is exact and refuses a magnitude of 2^63 or more; its
+// quotient and remainder by 100 truncate toward zero and keep the time's sign.
 Time SplitTime(const runtime::ExactDecimal& time) {
-  const std::int64_t minutes = runtime::Trunc(time);
   const std::int64_t hundredths = runtime::Trunc(time.ScaledByPowerOfTen(2));
-  return {minutes, hundredths % 100};  // the remainder keeps the sign of the time
+  return {hundredths / 100, hundredths % 100};
 }
 
 // Kilometres per hour, in the order (metres / 1000) / (seconds / 3600). A
