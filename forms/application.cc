@@ -66,11 +66,7 @@ QString ApplicationTitle(const QString& executablePath) {
 }
 
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(BeforeQt(argc), argv),
-      title_(ApplicationTitle(applicationFilePath())),
-      desktopRegion_(new DesktopRegion(this)) {
-  ReadRegionalSettings();
-  connect(desktopRegion_, &DesktopRegion::Changed, this, &TApplication::ReadRegionalSettings);
+    : QApplication(BeforeQt(argc), argv), title_(ApplicationTitle(applicationFilePath())) {
   Application = this;
   const QImage icon = ReadIcon(QStringLiteral(":/MAINICON"));
   if (!icon.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(icon)));
@@ -82,17 +78,12 @@ TApplication::TApplication(int& argc, char** argv)
 }
 
 TApplication::~TApplication() {
-  forms_.clear();
+  mainForm_.reset();
   Application = nullptr;
 }
 
-void TApplication::ReadRegionalSettings() {
-  decimalSeparator_ = UserDecimalSeparator(desktopRegion_->LocaleName());
-}
-
-void TApplication::Adopt(std::unique_ptr<TForm> form) {
-  if (mainForm_ == nullptr) mainForm_ = form.get();
-  forms_.push_back(std::move(form));
+char32_t TApplication::DecimalSeparator() {
+  return UserDecimalSeparator(desktopRegion_.LocaleName());
 }
 
 int TApplication::Run() {
@@ -104,7 +95,7 @@ void TApplication::Terminate() { quit(); }
 
 void TApplication::ShowException(const QString& message) {
   QWidget* over = activeWindow();
-  if (over == nullptr) over = mainForm_;
+  if (over == nullptr) over = mainForm_.get();
   ShowErrorBox(title_, ErrorBoxText(message), over);
 }
 
@@ -114,7 +105,8 @@ void TApplication::HandleException(TObject* /*Sender*/) noexcept {
     throw;
   } catch (const runtime::Exception& error) {
     // The whole message: a quoted text may hold a NUL, where what() stops.
-    message = QString::fromUtf8(error.Message().data(), static_cast<qsizetype>(error.Message().size()));
+    message =
+        QString::fromUtf8(error.Message().data(), static_cast<qsizetype>(error.Message().size()));
   } catch (const std::exception& error) {
     message = QString::fromUtf8(error.what());
   } catch (...) {
@@ -126,24 +118,6 @@ void TApplication::HandleException(TObject* /*Sender*/) noexcept {
     // The error box itself failed (out of memory): the message goes to the
     // terminal instead, and the program carries on.
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-  }
-}
-
-bool TApplication::event(QEvent* event) {
-  if (event->type() == QEvent::LocaleChange) ReadRegionalSettings();
-  return QApplication::event(event);
-}
-
-void RunHandler(const TNotifyEvent& handler, TObject* sender) noexcept {
-  if (!handler) return;
-  try {
-    handler(sender);
-  } catch (...) {
-    if (Application != nullptr) {
-      Application->HandleException(sender);
-    } else {
-      std::fprintf(stderr, "An error left an event handler with no application to show it\n");
-    }
   }
 }
 

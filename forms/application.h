@@ -1,6 +1,6 @@
-// The application object: one per program. It holds the title, the icon and
-// the decimal separator, owns the forms, runs the event loop and shows every
-// error that leaves an event handler.
+// The application object: one per program. It holds the title and the icon,
+// reads the decimal separator, owns the main form, runs the event loop and
+// shows every error that leaves an event handler.
 #ifndef FIRST_FORMS_APPLICATION_H_
 #define FIRST_FORMS_APPLICATION_H_
 
@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QString>
 #include <memory>
-#include <vector>
+#include <stdexcept>
 
 #include "forms/desktop_region.h"
 #include "forms/form.h"
@@ -34,8 +34,8 @@ class TApplication : public QApplication {
  public:
   // Sets up Qt and the application object: the title from this executable's
   // file name, the icon from the resource ":/MAINICON" when the program has
-  // one, the translations of Qt's own texts (the edit boxes' menu) for the
-  // user's language, and the decimal separator of the regional settings.
+  // one, and the translations of Qt's own texts (the edit boxes' menu) for
+  // the user's language.
   TApplication(int& argc, char** argv);
   ~TApplication() override;
   TApplication(const TApplication&) = delete;
@@ -43,21 +43,24 @@ class TApplication : public QApplication {
 
   const QString& Title() const { return title_; }
 
-  // The decimal symbol of the regional settings, as last read: at start,
-  // whenever the application receives QEvent::LocaleChange, and whenever the
-  // desktop's regional format changes (see DesktopRegion).
-  char32_t DecimalSeparator() const { return decimalSeparator_; }
+  // The decimal symbol of the regional settings as they are now (see
+  // UserDecimalSeparator and DesktopRegion). Read afresh at every call, so a
+  // calculation follows a change the user made in the desktop's settings
+  // while the program runs.
+  char32_t DecimalSeparator();
 
-  // The first form created; closing it ends the program.
-  TForm* MainForm() const { return mainForm_; }
+  // The main form; closing it ends the program.
+  TForm* MainForm() const { return mainForm_.get(); }
 
-  // Creates a form of class Form, owned by the application, and stores it in
-  // `reference`.
+  // Creates the program's one form, of class Form, owned by the application,
+  // and stores it in `reference`. Throws std::logic_error if it exists
+  // already.
   template <class Form>
   void CreateForm(Form*& reference) {
+    if (mainForm_ != nullptr) throw std::logic_error("the main form exists already");
     auto form = std::make_unique<Form>();
     reference = form.get();
-    Adopt(std::move(form));
+    mainForm_ = std::move(form);
   }
 
   // Shows the main form and runs the event loop until the program is told to
@@ -74,18 +77,10 @@ class TApplication : public QApplication {
   // Shows an error message as the error box does, with the full-stop rule.
   void ShowException(const QString& message);
 
- protected:
-  bool event(QEvent* event) override;
-
  private:
-  void Adopt(std::unique_ptr<TForm> form);
-  void ReadRegionalSettings();
-
   QString title_;
-  DesktopRegion* desktopRegion_;
-  char32_t decimalSeparator_ = U'.';
-  std::vector<std::unique_ptr<TForm>> forms_;
-  TForm* mainForm_ = nullptr;
+  DesktopRegion desktopRegion_;
+  std::unique_ptr<TForm> mainForm_;
 };
 
 // The one application object, while it exists.

@@ -1,7 +1,8 @@
 // Labels, edit boxes and buttons, and the guard around every handler.
+#include <QClipboard>
 #include <QFontMetricsF>
 #include <QKeyEvent>
-#include <QMenu>
+#include <QMimeData>
 #include <QTest>
 #include <QtMath>
 #include <memory>
@@ -78,10 +79,12 @@ class ControlsTest : public QObject {
     QFETCH(QString, caption);
     QFETCH(QString, shown);
     auto* label = new forms::TLabel(window_.get());
-    label->setText(caption);
-    QCOMPARE(label->text(), shown);
-    QCOMPARE(label->CaptionText(), caption);
+    label->SetCaption(caption.toStdString());
     QCOMPARE(label->Caption(), caption.toStdString());
+    QCOMPARE(forms::TLabel::DisplayText(label->text()), shown);
+    // Measured as shown: one line per break.
+    const QSizeF lines = QFontMetricsF(label->font()).size(0, shown);
+    QCOMPARE(label->sizeHint(), QSize(qCeil(lines.width()), qCeil(lines.height())));
   }
 
   void labelCaptionIsUtf8AndKeptExactly() {
@@ -89,8 +92,32 @@ class ControlsTest : public QObject {
     const std::string report = "Дистанция: 100 м\rВремя: 12 мин 70 сек \rСкорость: 0,46 км/час";
     label->SetCaption(report);
     QCOMPARE(label->Caption(), report);
-    QCOMPARE(label->property("text").toString(), QString::fromStdString(report));
-    QCOMPARE(label->text().count(QLatin1Char('\n')), 2);
+    QCOMPARE(label->text(), QString::fromStdString(report));
+    auto* threeLines = new forms::TLabel(window_.get());
+    threeLines->SetCaption("1\n2\n3");
+    QCOMPARE(label->height(), threeLines->height());
+  }
+
+  void labelCaptionSetThroughQLabelIsTheSame() {
+    auto* label = new forms::TLabel(window_.get());
+    label->move(10, 20);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QLabel* plain = label;
+    plain->setText(QStringLiteral("one\rtwo"));
+    QCOMPARE(label->Caption(), "one\rtwo");
+    QTRY_COMPARE(label->size(), label->sizeHint());
+    QVERIFY(label->height() >= 2 * 17);
+    QCOMPARE(label->pos(), QPoint(10, 20));
+  }
+
+  void labelPaintsEachLineBreakAsANewLine() {
+    auto* broken = new forms::TLabel(window_.get());
+    broken->SetCaption("one\rtwo");
+    auto* fed = new forms::TLabel(window_.get());
+    fed->SetCaption("one\ntwo");
+    QCOMPARE(broken->size(), fed->size());
+    QCOMPARE(broken->grab().toImage(), fed->grab().toImage());
   }
 
   void labelShowsPlainTextFromTheTopLeft() {
@@ -105,12 +132,12 @@ class ControlsTest : public QObject {
   void selfSizingLabelFitsCaptionAndFont() {
     auto* label = new forms::TLabel(window_.get());
     label->setGeometry(10, 20, 300, 100);
-    label->setText(QStringLiteral("Время:"));
+    label->SetCaption("Время:");
     QCOMPARE(label->pos(), QPoint(10, 20));
     QCOMPARE(label->height(), 17);
     QCOMPARE(label->width(),
              qCeil(QFontMetricsF(label->font()).horizontalAdvance(QStringLiteral("Время:"))));
-    label->setText(QStringLiteral("one\rtwo"));
+    label->SetCaption("one\rtwo");
     QCOMPARE(label->size(), label->sizeHint());
     QVERIFY(label->height() >= 2 * 17);
     label->setFont(FormFont(30));
@@ -157,14 +184,73 @@ class ControlsTest : public QObject {
 
   void editTakesAnyTextUpTo32767Characters() {
     auto* edit = new forms::TEdit(window_.get());
-    QCOMPARE(edit->maxLength(), 32767);
-    QVERIFY(edit->hasFrame());
-    QVERIFY(edit->validator() == nullptr);
-    QVERIFY(edit->inputMask().isEmpty());
-    edit->SetText("-1,5e\xd0\x96 $x");
-    QCOMPARE(edit->Text(), "-1,5eЖ $x");
+    edit->setText(QStringLiteral("-1,5eЖ\t$x"));
+    QCOMPARE(edit->Text(), "-1,5e\xd0\x96\t$x");
     edit->setText(QString(40000, QLatin1Char('7')));
     QCOMPARE(edit->text().size(), 32767);
+  }
+
+  // What was in the box, where the caret and selection were, what came in,
+  // and what the box then holds.
+  void editKeepsThePastedTextUpToItsFirstLineBreak_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("selectionStart");
+    QTest::addColumn<int>("selectionLength");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("trailing LF") << "" << 0 << 0 << "4,30\n"
+                                 << "4,30";
+    QTest::newRow("trailing CR LF") << "" << 0 << 0 << "4,30\r\n"
+                                    << "4,30";
+    QTest::newRow("second line dropped") << "" << 0 << 0 << "12,7\nabc"
+                                         << "12,7";
+    QTest::newRow("CR alone") << "" << 0 << 0 << "12,7\rabc"
+                              << "12,7";
+    QTest::newRow("over a selection, text after the caret kept") << "100" << 0 << 2 << "25\n"
+                                                                 << "250";
+    QTest::newRow("into the middle") << "1,5" << 1 << 0 << "2\r\n3\n4"
+                                     << "12,5";
+    QTest::newRow("starting with a break: nothing") << "100" << 3 << 0 << "\nabc"
+                                                    << "100";
+    QTest::newRow("tab goes in") << "" << 0 << 0 << "1\t2"
+                                 << "1\t2";
+    QTest::newRow("spaces go in") << "" << 0 << 0 << " 12,7 "
+                                  << " 12,7 ";
+  }
+
+  void editKeepsThePastedTextUpToItsFirstLineBreak() {
+    QFETCH(QString, before);
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionLength);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+    window_->show();
+    // Ctrl+V, the menu's Paste (the slot), and a drop of dragged text.
+    for (int way = 0; way < 3; ++way) {
+      auto edit = std::make_unique<forms::TEdit>(window_.get());
+      edit->setText(before);
+      edit->setSelection(selectionStart, selectionLength);
+      edit->show();
+      QApplication::clipboard()->setText(pasted);
+      if (way == 0) {
+        QTest::keySequence(edit.get(), QKeySequence::Paste);
+      } else if (way == 1) {
+        edit->paste();
+      } else {
+        // Dropped where the caret is (a drop replaces no selection).
+        if (selectionLength > 0) edit->del();
+        QMimeData data;
+        data.setText(pasted);
+        const QPoint at(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit.get(), &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit.get(), &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit.get(), &drop);
+      }
+      QCOMPARE(edit->text(), after);
+    }
   }
 
   void editSelectsAllUnlessFocusedByMouse_data() {
@@ -234,13 +320,6 @@ class ControlsTest : public QObject {
     QCOMPARE(edit->cursorPosition(), 1);
     QCOMPARE(parent.presses, 0);  // not passed on to the window either
     QCOMPARE(emitted, 0);
-  }
-
-  void editOffersTheStandardMenu() {
-    auto* edit = new forms::TEdit(window_.get());
-    QCOMPARE(edit->contextMenuPolicy(), Qt::DefaultContextMenu);
-    std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
-    QVERIFY(menu->actions().size() >= 6);
   }
 
   void editHidesItsSelectionWithoutTheFocus() {

@@ -1,50 +1,41 @@
-// The number format chosen in the desktop's own regional settings, and
-// notice when the user changes it while the program runs.
+// The number format chosen in the desktop's own regional settings.
 #ifndef FIRST_FORMS_DESKTOP_REGION_H_
 #define FIRST_FORMS_DESKTOP_REGION_H_
 
-#include <QObject>
 #include <memory>
 #include <string>
 
 namespace forms {
 
-// Follows the desktop the user runs:
+// Reads, each time it is asked, the regional format of the desktop the user
+// runs, so that a change made in the desktop's settings while the program
+// runs is seen at the next read, whatever event loop runs or does not:
 //   - KDE Plasma (XDG_CURRENT_DESKTOP names KDE): the [Formats] group of
-//     $XDG_CONFIG_HOME/plasma-localerc, its LC_NUMERIC, else its LANG. The file
-//     is watched, also when it is replaced rather than rewritten.
+//     $XDG_CONFIG_HOME/plasma-localerc, its LC_NUMERIC, else its LANG.
 //   - GNOME and the desktops that share its settings (Unity, Budgie,
 //     Pantheon, Cinnamon): the key "region" of org.gnome.system.locale,
-//     watched through GSettings. Where that schema is not installed nothing is
-//     watched and no format is given.
+//     through GSettings, whose dconf backend reads the current database on
+//     every read. Where that schema is not installed there is no format.
 //   - any other desktop, or none named: no format.
-// Changed() is emitted on the thread that created the object, from its event
-// loop, whenever the format read from the desktop differs from the last one.
-class DesktopRegion : public QObject {
-  Q_OBJECT
-
+// Which desktop it is, is decided once, when the object is made; GSettings is
+// opened at the first read.
+class DesktopRegion {
  public:
-  explicit DesktopRegion(QObject* parent = nullptr);
-  ~DesktopRegion() override;
+  DesktopRegion();
+  ~DesktopRegion();
   DesktopRegion(const DesktopRegion&) = delete;
   DesktopRegion& operator=(const DesktopRegion&) = delete;
 
-  // The locale name for number formats, such as "de_DE.UTF-8"; empty when
-  // the desktop gives none.
-  std::string LocaleName() const;
-
- signals:
-  void Changed();
+  // The locale name for number formats, such as "de_DE.UTF-8", as the desktop
+  // gives it now; empty when it gives none.
+  std::string LocaleName();
 
  private:
-  class Source;
-  class GnomeRegion;
-  class PlasmaFormats;
+  class Gnome;
 
-  void Recheck();
-
-  std::unique_ptr<Source> source_;
-  std::string last_;
+  enum class Desktop { kOther, kGnomeFamily, kPlasma };
+  Desktop desktop_;
+  std::unique_ptr<Gnome> gnome_;
 };
 
 }  // namespace forms

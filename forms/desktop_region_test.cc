@@ -1,6 +1,6 @@
-// The desktop's regional format, followed while the program runs. Each test
-// function runs in its own process (see CMakeLists.txt), because GSettings
-// reads its schema folders and backend once per process.
+// The desktop's regional format, read afresh at every call. Each test function
+// runs in its own process (see CMakeLists.txt), because the desktop is named
+// by the environment and GSettings reads its schema folders once per process.
 #pragma push_macro("signals")
 #undef signals
 #include <gio/gio.h>
@@ -9,20 +9,12 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "forms/desktop_region.h"
 
 namespace {
-
-void SetGnomeRegion(const char* region) {
-  GSettings* settings = g_settings_new("org.gnome.system.locale");
-  g_settings_set_string(settings, "region", region);
-  g_settings_sync();
-  g_object_unref(settings);
-}
 
 bool WriteFormats(const QString& path, const QByteArray& formats) {
   QFile file(path);
@@ -42,23 +34,19 @@ bool ReplaceFormats(const QString& path, const QByteArray& formats) {
 class DesktopRegionTest : public QObject {
   Q_OBJECT
 
+ private:
+  QTemporaryDir config_;
+  QString plasmaLocalerc_;
+
  private slots:
-  // GSETTINGS_BACKEND=memory, XDG_CURRENT_DESKTOP=GNOME.
-  void followsGnomeRegion() {
-    forms::DesktopRegion region;
-    QSignalSpy changed(&region, &forms::DesktopRegion::Changed);
-    QCOMPARE(region.LocaleName(), std::string());
-
-    SetGnomeRegion("de_DE.UTF-8");
-    QTRY_COMPARE_WITH_TIMEOUT(region.LocaleName(), std::string("de_DE.UTF-8"), 5000);
-    QVERIFY(changed.count() >= 1);
-
-    SetGnomeRegion("en_US.UTF-8");
-    QTRY_COMPARE_WITH_TIMEOUT(region.LocaleName(), std::string("en_US.UTF-8"), 5000);
-    QVERIFY(changed.count() >= 2);
+  void initTestCase() {
+    QVERIFY(config_.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
+    plasmaLocalerc_ = QDir(config_.path()).filePath(QStringLiteral("plasma-localerc"));
   }
 
-  // GSETTINGS_SCHEMA_DIR and XDG_DATA_DIRS name an empty folder.
+  // XDG_CURRENT_DESKTOP=GNOME; GSETTINGS_SCHEMA_DIR and XDG_DATA_DIRS name an
+  // empty folder.
   void givesNothingWithoutTheSchema() {
     GSettingsSchemaSource* schemas = g_settings_schema_source_get_default();
     if (schemas != nullptr) {
@@ -70,34 +58,27 @@ class DesktopRegionTest : public QObject {
     QCOMPARE(region.LocaleName(), std::string());
   }
 
-  // XDG_CURRENT_DESKTOP=KDE; the configuration folder is made here.
-  void followsPlasmaFormats() {
-    QTemporaryDir config;
-    QVERIFY(config.isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-    const QString path = QDir(config.path()).filePath(QStringLiteral("plasma-localerc"));
-
+  // XDG_CURRENT_DESKTOP=KDE.
+  void readsPlasmaFormatsAtEveryCall() {
     forms::DesktopRegion region;
-    QSignalSpy changed(&region, &forms::DesktopRegion::Changed);
     QCOMPARE(region.LocaleName(), std::string());
-
-    QVERIFY(WriteFormats(path, "LANG=de_DE.UTF-8\n"));
-    QTRY_COMPARE_WITH_TIMEOUT(region.LocaleName(), std::string("de_DE.UTF-8"), 5000);
-    QVERIFY(changed.count() >= 1);
-
+    QVERIFY(WriteFormats(plasmaLocalerc_, "LANG=de_DE.UTF-8\n"));
+    QCOMPARE(region.LocaleName(), std::string("de_DE.UTF-8"));
     // LC_NUMERIC takes precedence over LANG.
-    QVERIFY(WriteFormats(path, "LANG=de_DE.UTF-8\nLC_NUMERIC=en_US.UTF-8\n"));
-    QTRY_COMPARE_WITH_TIMEOUT(region.LocaleName(), std::string("en_US.UTF-8"), 5000);
-    QVERIFY(changed.count() >= 2);
+    QVERIFY(WriteFormats(plasmaLocalerc_, "LANG=de_DE.UTF-8\nLC_NUMERIC=en_US.UTF-8\n"));
+    QCOMPARE(region.LocaleName(), std::string("en_US.UTF-8"));
+    QVERIFY(ReplaceFormats(plasmaLocalerc_, "LANG=ru_RU.UTF-8\n"));
+    QCOMPARE(region.LocaleName(), std::string("ru_RU.UTF-8"));
+    QVERIFY(QFile::remove(plasmaLocalerc_));
+    QCOMPARE(region.LocaleName(), std::string());
+  }
 
-    QVERIFY(ReplaceFormats(path, "LANG=ru_RU.UTF-8\n"));
-    QTRY_COMPARE_WITH_TIMEOUT(region.LocaleName(), std::string("ru_RU.UTF-8"), 5000);
-    QVERIFY(changed.count() >= 3);
-
-    // The replaced file is watched again.
-    QVERIFY(WriteFormats(path, "LANG=de_DE.UTF-8\n"));
-    QTRY_COMPARE_WITH_TIMEOUT(region.LocaleName(), std::string("de_DE.UTF-8"), 5000);
-    QVERIFY(changed.count() >= 4);
+  // XDG_CURRENT_DESKTOP=XFCE: a desktop with no format of its own, even with
+  // another desktop's settings on disk.
+  void givesNothingOnOtherDesktops() {
+    QVERIFY(WriteFormats(plasmaLocalerc_, "LANG=de_DE.UTF-8\n"));
+    forms::DesktopRegion region;
+    QCOMPARE(region.LocaleName(), std::string());
   }
 };
 

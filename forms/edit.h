@@ -4,15 +4,16 @@
 
 #include <QLineEdit>
 #include <string>
-#include <string_view>
 
 namespace forms {
 
 // A sunken box of fixed height (the font's text height plus 8 pixels) taking
-// up to 32767 characters of any kind. It selects its whole text when it gets
-// the focus other than by a mouse click, hides its selection while it lacks
-// the focus, and lets Enter and Esc do nothing. Right-clicking gives Qt's
-// standard edit menu.
+// up to 32767 characters of any kind. Like other single-line boxes, it keeps
+// a pasted or dropped text only up to its first line break (CR, LF or CR LF);
+// whatever else is typed or pasted goes in unfiltered, tabs included. It
+// selects its whole text when it gets the focus other than by a mouse click,
+// hides its selection while it lacks the focus, and lets Enter and Esc do
+// nothing. Right-clicking gives Qt's standard edit menu.
 class TEdit : public QLineEdit {
   Q_OBJECT
 
@@ -21,7 +22,6 @@ class TEdit : public QLineEdit {
 
   // The text, in UTF-8.
   std::string Text() const;
-  void SetText(std::string_view text);
 
  protected:
   void focusInEvent(QFocusEvent* event) override;

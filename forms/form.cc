@@ -1,11 +1,10 @@
 #include "forms/form.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
+#include <QScrollArea>
 #include <QWindow>
 #include <stdexcept>
 
-#include "forms/application.h"
 #include "forms/button.h"
 #include "forms/label.h"
 #include "forms/metrics.h"
@@ -24,16 +23,27 @@ std::invalid_argument DescriptionError(const QObject* form, const QString& what)
 
 }  // namespace
 
-TForm::TForm(QWidget* parent) : QScrollArea(parent), client_(new QWidget) {
-  setFrameShape(QFrame::NoFrame);
-  setFocusPolicy(Qt::NoFocus);
-  setWidgetResizable(true);
-  setWidget(client_);
+TForm::TForm(QWidget* parent)
+    : QWidget(parent), scrollArea_(new QScrollArea(this)), client_(new QWidget) {
+  scrollArea_->setFrameShape(QFrame::NoFrame);
+  scrollArea_->setFocusPolicy(Qt::NoFocus);
+  scrollArea_->setWidgetResizable(true);
+  scrollArea_->setWidget(client_);
+  scrollArea_->installEventFilter(this);
   client_->installEventFilter(this);
-  for (const QObject* child : children()) ownChildren_.insert(child);
 }
 
 TForm::~TForm() = default;
+
+void TForm::SetDesignFontHeight(int height) {
+  designFontHeight_ = height;
+  ApplyFont();
+}
+
+void TForm::SetDesignPixelsPerInch(int density) {
+  designPixelsPerInch_ = density;
+  ApplyFont();
+}
 
 void TForm::Loaded() {
   // The description creates the controls as children of the form itself;
@@ -41,86 +51,64 @@ void TForm::Loaded() {
   const QObjectList children = this->children();
   for (QObject* child : children) {
     auto* control = qobject_cast<QWidget*>(child);
-    if (control == nullptr || control->isWindow() || ownChildren_.count(child) != 0) continue;
+    if (control == nullptr || control == scrollArea_ || control->isWindow()) continue;
     const bool hidden = HiddenByChoice(control);
     control->setParent(client_);
     if (!hidden) control->show();
   }
   ApplyBorderIcons();
   ApplyColor();
-  ApplyFont();
   ScaleControls();
   BindHandlers();
   UpdateClientExtent();
   // A window's position is that of its outer frame; its size is the client
   // size, which is fitted to the outer size once the frame is known.
-  move(left_, top_);
+  move(designedFrame_.topLeft());
   FitOuterSize();
   outerSizePending_ = true;
 }
 
 void TForm::ApplyBorderIcons() {
-  bool systemMenu = false;
-  bool minimize = false;
-  bool maximize = false;
   for (const QString& icon : borderIcons_.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-    const QString name = icon.trimmed();
-    if (name == QLatin1String("biSystemMenu")) {
-      systemMenu = true;
-    } else if (name == QLatin1String("biMinimize")) {
-      minimize = true;
-    } else if (name == QLatin1String("biMaximize")) {
-      maximize = true;
-    } else if (!name.isEmpty()) {
-      throw DescriptionError(this, QStringLiteral("unknown border icon ") + name);
+    if (icon.trimmed() != QLatin1String("biMaximize")) {
+      throw DescriptionError(this, QStringLiteral("unknown border icon ") + icon.trimmed());
     }
   }
-  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (systemMenu) {
-    flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (minimize) flags |= Qt::WindowMinimizeButtonHint;
-    if (maximize) flags |= Qt::WindowMaximizeButtonHint;
-  }
-  setWindowFlags(flags);
+  // Without the system menu the title bar has no buttons at all.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }
 
 void TForm::ApplyColor() {
-  QPalette::ColorRole role;
-  if (color_ == QLatin1String("clBtnFace")) {
-    role = QPalette::Button;
-  } else if (color_ == QLatin1String("clWindow")) {
-    role = QPalette::Base;
-  } else {
+  if (color_ != QLatin1String("clBtnFace")) {
     throw DescriptionError(this, QStringLiteral("unknown colour ") + color_);
   }
-  setBackgroundRole(role);
-  viewport()->setBackgroundRole(role);
-  client_->setBackgroundRole(role);
+  client_->setBackgroundRole(QPalette::Button);
   client_->setAutoFillBackground(true);
 }
 
 void TForm::ApplyFont() {
-  if (fontHeight_ <= 0) return;
+  if (designFontHeight_ <= 0 || designPixelsPerInch_ <= 0) return;
   QFont scaled = font();
-  scaled.setPixelSize(MulDiv(fontHeight_, logicalDpiY(), pixelsPerInch_));
+  scaled.setPixelSize(MulDiv(designFontHeight_, logicalDpiY(), designPixelsPerInch_));
   setFont(scaled);
 }
 
 void TForm::ScaleControls() {
-  if (textHeight_ <= 0) return;
-  const int height = forms::TextHeight(font());
-  if (height == textHeight_) return;
+  if (designTextHeight_ <= 0) return;
+  const int height = TextHeight(font());
+  if (height == designTextHeight_) return;
   const QList<QWidget*> controls = client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   for (QWidget* control : controls) {
     const QRect bounds = control->geometry();
-    const int left = MulDiv(bounds.x(), height, textHeight_);
-    const int top = MulDiv(bounds.y(), height, textHeight_);
-    const int right = MulDiv(bounds.x() + bounds.width(), height, textHeight_);
-    const int bottom = MulDiv(bounds.y() + bounds.height(), height, textHeight_);
+    const int left = MulDiv(bounds.x(), height, designTextHeight_);
+    const int top = MulDiv(bounds.y(), height, designTextHeight_);
+    const int right = MulDiv(bounds.x() + bounds.width(), height, designTextHeight_);
+    const int bottom = MulDiv(bounds.y() + bounds.height(), height, designTextHeight_);
     control->setGeometry(left, top, right - left, bottom - top);
   }
-  for (QWidget* control : controls) {
-    if (auto* label = qobject_cast<TLabel*>(control)) label->AdjustBounds();
+  // Self-sizing labels keep their scaled top-left corner and fit the text.
+  for (TLabel* label : client_->findChildren<TLabel*>(Qt::FindDirectChildrenOnly)) {
+    label->AdjustBounds();
   }
 }
 
@@ -139,7 +127,8 @@ void TForm::BindHandlers() {
 void TForm::FitOuterSize() {
   QMargins frame;
   if (const QWindow* window = windowHandle()) frame = window->frameMargins();
-  resize(width_ - frame.left() - frame.right(), height_ - frame.top() - frame.bottom());
+  resize(designedFrame_.width() - frame.left() - frame.right(),
+         designedFrame_.height() - frame.top() - frame.bottom());
 }
 
 void TForm::UpdateClientExtent() {
@@ -152,6 +141,11 @@ void TForm::UpdateClientExtent() {
   client_->setMinimumSize(extent);
 }
 
+void TForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  scrollArea_->setGeometry(rect());
+}
+
 bool TForm::event(QEvent* event) {
   if (event->type() == QEvent::Show && outerSizePending_ && windowHandle() != nullptr) {
     // Where the platform knows the frame at once (no window manager), this
@@ -160,17 +154,28 @@ bool TForm::event(QEvent* event) {
     FitOuterSize();
     windowHandle()->installEventFilter(this);
   }
-  return QScrollArea::event(event);
+  return QWidget::event(event);
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == client_) {
-    if (event->type() == QEvent::ChildAdded) {
-      if (auto* control = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) {
-        control->installEventFilter(this);
-      }
-    } else if (event->type() == QEvent::ChildRemoved) {
-      UpdateClientExtent();
+  if (watched == scrollArea_) {
+    // Keys no control takes do not scroll the window; they go on to the form.
+    if (event->type() == QEvent::KeyPress) {
+      event->ignore();
+      return true;
+    }
+  } else if (watched == client_) {
+    switch (event->type()) {
+      case QEvent::ChildAdded:
+        if (auto* control = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) {
+          control->installEventFilter(this);
+        }
+        break;
+      case QEvent::ChildRemoved:
+        UpdateClientExtent();
+        break;
+      default:
+        break;
     }
   } else if (watched == windowHandle()) {
     if (event->type() == QEvent::Expose && outerSizePending_ && windowHandle()->isExposed()) {
@@ -190,19 +195,7 @@ bool TForm::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
   }
-  return QScrollArea::eventFilter(watched, event);
-}
-
-void TForm::closeEvent(QCloseEvent* event) {
-  QScrollArea::closeEvent(event);
-  if (event->isAccepted() && Application != nullptr && Application->MainForm() == this) {
-    Application->Terminate();
-  }
-}
-
-void TForm::keyPressEvent(QKeyEvent* event) {
-  // Keys no control takes do not scroll the window.
-  QWidget::keyPressEvent(event);
+  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace forms

@@ -1,13 +1,15 @@
-// TForm: a window holding controls at fixed places, over QScrollArea.
+// TForm: a window holding controls at fixed places, scrolling when they do
+// not fit.
 #ifndef FIRST_FORMS_FORM_H_
 #define FIRST_FORMS_FORM_H_
 
-#include <QScrollArea>
 #include <QString>
+#include <QWidget>
 #include <map>
-#include <set>
 
 #include "forms/handler.h"
+
+class QScrollArea;
 
 namespace forms {
 
@@ -19,11 +21,11 @@ namespace forms {
 //
 //   Left, Top, Width, Height  the outer frame's place and size on the screen;
 //                             the window opens there, never moved into view.
-//   BorderIcons               the title-bar buttons: any of biSystemMenu,
-//                             biMinimize, biMaximize; minimise and maximise
-//                             need the system menu. Without it the title bar
-//                             has no buttons. The window is sizeable.
-//   Color                     clBtnFace (the default) or clWindow.
+//   BorderIcons               the title-bar buttons: "biMaximize", or none.
+//                             The title bar shows no button either way; with
+//                             biMaximize the window can be maximised. The
+//                             window is sizeable.
+//   Color                     clBtnFace, the only colour forms use.
 //   FontHeight                the font's character height in pixels at the
 //                             design density; the family comes from the
 //                             ordinary font property. Every control uses the
@@ -31,24 +33,27 @@ namespace forms {
 //   PixelsPerInch, TextHeight the design density and the height of "0" in
 //                             the form's font there.
 //
-// On a screen of another logical density the font height is scaled by the
+// The font takes its final size as soon as the description gives it, before
+// any control exists, so that no control is measured in a font it will not
+// keep. On a screen of another logical density its height is scaled by the
 // ratio of the densities; then, if the text height differs from TextHeight,
 // every control's edges are scaled by the ratio of the two heights (the
 // window's own place and size are not). When the controls do not fit in the
 // window, scroll bars appear; enlarging the window only adds space.
 //
-// Closing the application's main form ends the program.
-class TForm : public QScrollArea {
+// The form holds its scroll area and client area; neither can be taken from
+// it or replaced.
+class TForm : public QWidget {
   Q_OBJECT
-  Q_PROPERTY(int Left READ Left WRITE SetLeft)
-  Q_PROPERTY(int Top READ Top WRITE SetTop)
-  Q_PROPERTY(int Width READ Width WRITE SetWidth)
-  Q_PROPERTY(int Height READ Height WRITE SetHeight)
+  Q_PROPERTY(int Left READ DesignedLeft WRITE SetDesignedLeft)
+  Q_PROPERTY(int Top READ DesignedTop WRITE SetDesignedTop)
+  Q_PROPERTY(int Width READ DesignedWidth WRITE SetDesignedWidth)
+  Q_PROPERTY(int Height READ DesignedHeight WRITE SetDesignedHeight)
   Q_PROPERTY(QString BorderIcons READ BorderIcons WRITE SetBorderIcons)
   Q_PROPERTY(QString Color READ Color WRITE SetColor)
-  Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
-  Q_PROPERTY(int PixelsPerInch READ PixelsPerInch WRITE SetPixelsPerInch)
-  Q_PROPERTY(int TextHeight READ TextHeight WRITE SetTextHeight)
+  Q_PROPERTY(int FontHeight READ DesignFontHeight WRITE SetDesignFontHeight)
+  Q_PROPERTY(int PixelsPerInch READ DesignPixelsPerInch WRITE SetDesignPixelsPerInch)
+  Q_PROPERTY(int TextHeight READ DesignTextHeight WRITE SetDesignTextHeight)
 
  public:
   explicit TForm(QWidget* parent = nullptr);
@@ -56,27 +61,34 @@ class TForm : public QScrollArea {
   TForm(const TForm&) = delete;
   TForm& operator=(const TForm&) = delete;
 
-  // The designed values, as set by the form description.
-  int Left() const { return left_; }
-  void SetLeft(int left) { left_ = left; }
-  int Top() const { return top_; }
-  void SetTop(int top) { top_ = top; }
-  int Width() const { return width_; }
-  void SetWidth(int width) { width_ = width; }
-  int Height() const { return height_; }
-  void SetHeight(int height) { height_ = height; }
+  // The designed outer frame, as the description gives it; Qt's x(), y(),
+  // width() and height() are the window's client area as it is now.
+  int DesignedLeft() const { return designedFrame_.left(); }
+  void SetDesignedLeft(int left) { designedFrame_.moveLeft(left); }
+  int DesignedTop() const { return designedFrame_.top(); }
+  void SetDesignedTop(int top) { designedFrame_.moveTop(top); }
+  int DesignedWidth() const { return designedFrame_.width(); }
+  void SetDesignedWidth(int width) { designedFrame_.setWidth(width); }
+  int DesignedHeight() const { return designedFrame_.height(); }
+  void SetDesignedHeight(int height) { designedFrame_.setHeight(height); }
+
   const QString& BorderIcons() const { return borderIcons_; }
   void SetBorderIcons(const QString& icons) { borderIcons_ = icons; }
   const QString& Color() const { return color_; }
   void SetColor(const QString& color) { color_ = color; }
-  int FontHeight() const { return fontHeight_; }
-  void SetFontHeight(int height) { fontHeight_ = height; }
-  int PixelsPerInch() const { return pixelsPerInch_; }
-  void SetPixelsPerInch(int density) { pixelsPerInch_ = density; }
-  int TextHeight() const { return textHeight_; }
-  void SetTextHeight(int height) { textHeight_ = height; }
 
-  // The widget that holds the controls and scrolls inside the window.
+  // The design font and density; setting either gives the form its font at
+  // once.
+  int DesignFontHeight() const { return designFontHeight_; }
+  void SetDesignFontHeight(int height);
+  int DesignPixelsPerInch() const { return designPixelsPerInch_; }
+  void SetDesignPixelsPerInch(int density);
+  int DesignTextHeight() const { return designTextHeight_; }
+  void SetDesignTextHeight(int height) { designTextHeight_ = height; }
+
+  // The area that scrolls inside the window, and the widget in it that holds
+  // the controls.
+  QScrollArea* ScrollArea() const { return scrollArea_; }
   QWidget* ClientArea() const { return client_; }
 
  protected:
@@ -97,8 +109,7 @@ class TForm : public QScrollArea {
 
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void ApplyBorderIcons();
@@ -109,18 +120,15 @@ class TForm : public QScrollArea {
   void FitOuterSize();
   void UpdateClientExtent();
 
+  QScrollArea* scrollArea_;
   QWidget* client_;
-  std::set<const QObject*> ownChildren_;
   std::map<QString, TNotifyEvent> handlers_;
-  int left_ = 0;
-  int top_ = 0;
-  int width_ = 0;
-  int height_ = 0;
-  QString borderIcons_ = QStringLiteral("biSystemMenu,biMinimize,biMaximize");
+  QRect designedFrame_;
+  QString borderIcons_;
   QString color_ = QStringLiteral("clBtnFace");
-  int fontHeight_ = 0;
-  int pixelsPerInch_ = 96;
-  int textHeight_ = 0;
+  int designFontHeight_ = 0;
+  int designPixelsPerInch_ = 96;
+  int designTextHeight_ = 0;
   bool outerSizePending_ = false;
 };
 

@@ -1,5 +1,6 @@
 // Forms built from a description: properties, controls, handlers, font and
 // scaling, window flags and the scrolling client area.
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <memory>
@@ -25,6 +26,8 @@ struct Description {
   bool hideEdit = false;
 };
 
+constexpr int kUnknown = -1;
+
 // A form set up the way uic sets up one from a .ui file.
 class TTestForm : public forms::TForm {
  public:
@@ -32,6 +35,7 @@ class TTestForm : public forms::TForm {
   forms::TEdit* Edit;
   forms::TButton* Button;
   QList<forms::TObject*> clicks;
+  int fontSizeWhenControlsWereMade = kUnknown;
 
   void ButtonClick(forms::TObject* Sender) { clicks.append(Sender); }
 
@@ -51,6 +55,7 @@ class TTestForm : public forms::TForm {
     setProperty("FontHeight", description.fontHeight);
     setProperty("PixelsPerInch", 96);
     setProperty("TextHeight", description.textHeight);
+    fontSizeWhenControlsWereMade = QWidget::font().pixelSize();
     Label = new forms::TLabel(this);
     Label->setGeometry(QRect(16, 40, 100, 17));
     Edit = new forms::TEdit(this);
@@ -101,45 +106,23 @@ class FormTest : public QObject {
              QSize(300 - frame.left() - frame.right(), 200 - frame.top() - frame.bottom()));
   }
 
-  void borderIconsGiveTheTitleBarButtons_data() {
+  void borderIconsGiveATitleBarWithoutButtons_data() {
     QTest::addColumn<QString>("icons");
-    QTest::addColumn<int>("buttons");
-    const int none = 0;
-    const int close = int(Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    QTest::newRow("maximise only: no buttons at all") << "biMaximize" << none;
-    QTest::newRow("none") << "" << none;
-    QTest::newRow("system menu") << "biSystemMenu" << close;
-    QTest::newRow("all") << "biSystemMenu, biMinimize, biMaximize"
-                         << (close |
-                             int(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    QTest::newRow("minimise without system menu") << "biMinimize" << none;
+    QTest::newRow("maximise only") << "biMaximize";
+    QTest::newRow("none") << "";
   }
 
-  void borderIconsGiveTheTitleBarButtons() {
+  void borderIconsGiveATitleBarWithoutButtons() {
     QFETCH(QString, icons);
-    QFETCH(int, buttons);
     Description description;
     description.borderIcons = icons;
     TTestForm form(description);
-    const Qt::WindowFlags expected =
-        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowFlags(buttons);
-    QCOMPARE(form.windowFlags(), expected);
+    QCOMPARE(form.windowFlags(), Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   }
 
-  void colourNamesAPaletteRole_data() {
-    QTest::addColumn<QString>("color");
-    QTest::addColumn<int>("role");
-    QTest::newRow("button face") << "clBtnFace" << int(QPalette::Button);
-    QTest::newRow("window") << "clWindow" << int(QPalette::Base);
-  }
-
-  void colourNamesAPaletteRole() {
-    QFETCH(QString, color);
-    QFETCH(int, role);
-    Description description;
-    description.color = color;
-    TTestForm form(description);
-    QCOMPARE(int(form.ClientArea()->backgroundRole()), role);
+  void clientAreaHasTheButtonFaceColour() {
+    TTestForm form{Description{}};
+    QCOMPARE(form.ClientArea()->backgroundRole(), QPalette::Button);
     QVERIFY(form.ClientArea()->autoFillBackground());
   }
 
@@ -150,6 +133,12 @@ class FormTest : public QObject {
     QTest::newRow("unknown colour") << "biMaximize"
                                     << "clPurple"
                                     << "ButtonClick";
+    QTest::newRow("a colour no form uses") << "biMaximize"
+                                           << "clWindow"
+                                           << "ButtonClick";
+    QTest::newRow("a border icon no form uses") << "biSystemMenu"
+                                                << "clBtnFace"
+                                                << "ButtonClick";
     QTest::newRow("unknown border icon") << "biHelpless"
                                          << "clBtnFace"
                                          << "ButtonClick";
@@ -178,6 +167,8 @@ class FormTest : public QObject {
   void formFontGoesToEveryControl() {
     TTestForm form{Description{}};
     QCOMPARE(form.font().pixelSize(), 15);
+    // In place before the first control was made, so none is measured twice.
+    QCOMPARE(form.fontSizeWhenControlsWereMade, 15);
     QVERIFY(form.font().families().contains(QStringLiteral("Times New Roman")));
     for (QWidget* control : {static_cast<QWidget*>(form.Label), static_cast<QWidget*>(form.Edit),
                              static_cast<QWidget*>(form.Button)}) {
@@ -221,14 +212,15 @@ class FormTest : public QObject {
     TTestForm form{Description{}};
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QVERIFY(!form.horizontalScrollBar()->isVisible());
+    QVERIFY(!form.ScrollArea()->horizontalScrollBar()->isVisible());
     // A control moved beyond the window makes it scroll.
     form.Button->move(500, 120);
-    QTRY_VERIFY(form.horizontalScrollBar()->isVisible());
-    QCOMPARE(form.horizontalScrollBar()->maximum(), 621 - form.viewport()->width());
-    QVERIFY(!form.verticalScrollBar()->isVisible());
+    QTRY_VERIFY(form.ScrollArea()->horizontalScrollBar()->isVisible());
+    QCOMPARE(form.ScrollArea()->horizontalScrollBar()->maximum(),
+             621 - form.ScrollArea()->viewport()->width());
+    QVERIFY(!form.ScrollArea()->verticalScrollBar()->isVisible());
     form.Button->move(170, 120);
-    QTRY_VERIFY(!form.horizontalScrollBar()->isVisible());
+    QTRY_VERIFY(!form.ScrollArea()->horizontalScrollBar()->isVisible());
   }
 
   void keysNoControlTakesDoNotScroll() {
@@ -236,12 +228,12 @@ class FormTest : public QObject {
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.resize(100, 60);
-    QTRY_VERIFY(form.verticalScrollBar()->isVisible());
+    QTRY_VERIFY(form.ScrollArea()->verticalScrollBar()->isVisible());
     form.Button->setFocus(Qt::OtherFocusReason);
-    form.verticalScrollBar()->setValue(0);
+    form.ScrollArea()->verticalScrollBar()->setValue(0);
     QTest::keyClick(&form, Qt::Key_PageDown);
     QTest::keyClick(&form, Qt::Key_Down);
-    QCOMPARE(form.verticalScrollBar()->value(), 0);
+    QCOMPARE(form.ScrollArea()->verticalScrollBar()->value(), 0);
   }
 };
 

@@ -3,9 +3,9 @@
 
 int main(int argc, char* argv[]) {
   forms::TApplication application(argc, argv);
-  int failures = 0;
-  failures += RunRulesTests(argc, argv);
-  failures += RunControlsTests(argc, argv);
-  failures += RunFormTests(argc, argv);
-  return failures;
+  // Each suite returns its number of failures, which as an exit code would
+  // wrap at 256; the process only says whether any failed.
+  const int failures =
+      RunRulesTests(argc, argv) + RunControlsTests(argc, argv) + RunFormTests(argc, argv);
+  return failures == 0 ? 0 : 1;
 }

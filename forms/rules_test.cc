@@ -222,19 +222,6 @@ class RulesTest : public QObject {
     freelocale(utf8);
     QCOMPARE(uint(decoded), character);
   }
-
-  void applicationRereadsTheSeparatorOnLocaleChange() {
-    Environment environment;
-    environment.Set("LC_ALL", "de_DE.UTF-8");
-    QEvent change(QEvent::LocaleChange);
-    QCoreApplication::sendEvent(forms::Application, &change);
-    QCOMPARE(uint(forms::Application->DecimalSeparator()), uint(','));
-    environment.Set("LC_ALL", "-");
-    environment.Set("LC_NUMERIC", "en_US.UTF-8");
-    QCOMPARE(uint(forms::Application->DecimalSeparator()), uint(','));
-    QCoreApplication::sendEvent(forms::Application, &change);
-    QCOMPARE(uint(forms::Application->DecimalSeparator()), uint('.'));
-  }
 };
 
 int RunRulesTests(int argc, char* argv[]) {

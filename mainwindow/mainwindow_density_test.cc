@@ -2,6 +2,7 @@
 // QT_FONT_DPI=144): the font grows by 144/96, the controls' edges by the ratio
 // of the new text height to the designed 17 pixels, while the window keeps its
 // designed place and size and scrolls.
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <memory>
@@ -70,11 +71,12 @@ class MainWindowDensityTest : public QObject {
     QCOMPARE(form_->frameGeometry(), QRect(653, 274, 481, 299));
     // Button1's scaled right edge and Button2's scaled bottom edge lie
     // outside the window.
-    QTRY_VERIFY(form_->horizontalScrollBar()->isVisible());
-    QVERIFY(form_->verticalScrollBar()->isVisible());
-    QCOMPARE(form_->horizontalScrollBar()->maximum(),
-             Scaled(328 + 121) - form_->viewport()->width());
-    QCOMPARE(form_->verticalScrollBar()->maximum(), Scaled(224 + 25) - form_->viewport()->height());
+    QTRY_VERIFY(form_->ScrollArea()->horizontalScrollBar()->isVisible());
+    QVERIFY(form_->ScrollArea()->verticalScrollBar()->isVisible());
+    QCOMPARE(form_->ScrollArea()->horizontalScrollBar()->maximum(),
+             Scaled(328 + 121) - form_->ScrollArea()->viewport()->width());
+    QCOMPARE(form_->ScrollArea()->verticalScrollBar()->maximum(),
+             Scaled(224 + 25) - form_->ScrollArea()->viewport()->height());
   }
 };
 

@@ -1,18 +1,13 @@
 // The window follows the desktop's regional format while it runs: the next
 // «Вычислить» after a change reads the time and writes the speed with the new
 // decimal symbol. Each test function runs in a process of its own with the
-// environment it names (see CMakeLists.txt), because the application reads
-// the desktop's settings when it starts.
-#pragma push_macro("signals")
-#undef signals
-#include <gio/gio.h>
-#pragma pop_macro("signals")
-
+// environment it names (see CMakeLists.txt); GNOME's format is changed as a
+// user changes it, by another process writing to dconf.
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSaveFile>
 #include <QTest>
-#include <memory>
 
 #include "forms/application.h"
 #include "mainwindow/form1_fixture.h"
@@ -28,12 +23,19 @@ std::string FullStopReport() {
   return "Дистанция: 100 м\rВремя: 12 мин 70 сек \rСкорость: 0.46 км/час";
 }
 
-void SetGnomeRegion(const char* region) {
-  GSettings* settings = g_settings_new("org.gnome.system.locale");
-  g_settings_set_string(settings, "region", region);
-  g_settings_sync();
-  g_object_unref(settings);
+// Runs `gsettings` on GNOME's regional format, as the desktop's settings
+// program would: "set" with a region, or "reset".
+bool Gsettings(const QStringList& arguments) {
+  QProcess gsettings;
+  gsettings.start(QStringLiteral("gsettings"),
+                  QStringList{arguments.front(), QStringLiteral("org.gnome.system.locale"),
+                              QStringLiteral("region")} +
+                      arguments.mid(1));
+  return gsettings.waitForFinished(10000) && gsettings.exitStatus() == QProcess::NormalExit &&
+         gsettings.exitCode() == 0;
 }
+
+bool SetGnomeRegion(const QString& region) { return Gsettings({QStringLiteral("set"), region}); }
 
 QString PlasmaLocalerc() {
   return QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("plasma-localerc"));
@@ -60,23 +62,22 @@ class MainWindowRegionTest : public QObject {
 
   void cleanup() { form_.Release(); }
 
-  // GSETTINGS_BACKEND=memory, XDG_CURRENT_DESKTOP=GNOME, LANG=C.UTF-8, no LC_ALL.
-  void followsGnomeRegion() {
-    QCOMPARE(forms::Application->DecimalSeparator(), U'.');
+  // Under dbus-run-session: GSETTINGS_BACKEND=dconf, XDG_CURRENT_DESKTOP=GNOME,
+  // LANG=C.UTF-8, no LC_ALL; run with Qt's GLib event loop and without it.
+  void followsGnomeRegionSetByAnotherProcess() {
+    QVERIFY(Gsettings({QStringLiteral("reset")}));
+    QCOMPARE(ReportFor("12.7"), FullStopReport());
 
-    SetGnomeRegion("de_DE.UTF-8");
-    QTRY_COMPARE(forms::Application->DecimalSeparator(), U',');
+    QVERIFY(SetGnomeRegion(QStringLiteral("de_DE.UTF-8")));
     QCOMPARE(ReportFor("12,7"), CommaReport());
 
-    SetGnomeRegion("en_US.UTF-8");
-    QTRY_COMPARE(forms::Application->DecimalSeparator(), U'.');
+    QVERIFY(SetGnomeRegion(QStringLiteral("en_US.UTF-8")));
     QCOMPARE(ReportFor("12.7"), FullStopReport());
   }
 
-  // GSETTINGS_BACKEND=memory, XDG_CURRENT_DESKTOP=GNOME, LC_ALL=en_US.UTF-8.
+  // As above, with LC_ALL=en_US.UTF-8 chosen at launch.
   void launchChoiceOutranksTheDesktop() {
-    SetGnomeRegion("de_DE.UTF-8");
-    QTest::qWait(100);  // time for a notice that must change nothing
+    QVERIFY(SetGnomeRegion(QStringLiteral("de_DE.UTF-8")));
     QCOMPARE(forms::Application->DecimalSeparator(), U'.');
     QCOMPARE(ReportFor("12.7"), FullStopReport());
   }
@@ -91,15 +92,13 @@ class MainWindowRegionTest : public QObject {
   // XDG_CURRENT_DESKTOP=KDE, XDG_CONFIG_HOME a folder of this test's own,
   // LANG=C.UTF-8.
   void followsPlasmaFormats() {
-    QCOMPARE(forms::Application->DecimalSeparator(), U'.');
+    QCOMPARE(ReportFor("12.7"), FullStopReport());
     const QString path = PlasmaLocalerc();
-
     {
       QFile file(path);
       QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
       file.write("[Formats]\nLANG=de_DE.UTF-8\n");
     }
-    QTRY_COMPARE(forms::Application->DecimalSeparator(), U',');
     QCOMPARE(ReportFor("12,7"), CommaReport());
 
     // A settings program that writes a new file and renames it over the old.
@@ -107,13 +106,12 @@ class MainWindowRegionTest : public QObject {
     QVERIFY(replacement.open(QIODevice::WriteOnly));
     replacement.write("[Formats]\nLANG=de_DE.UTF-8\nLC_NUMERIC=en_US.UTF-8\n");
     QVERIFY(replacement.commit());
-    QTRY_COMPARE(forms::Application->DecimalSeparator(), U'.');
     QCOMPARE(ReportFor("12.7"), FullStopReport());
   }
 };
 
 int main(int argc, char* argv[]) {
-  // A Plasma configuration left by an earlier run would be read at start.
+  // A Plasma configuration left by an earlier run would be read.
   if (qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) QFile::remove(PlasmaLocalerc());
   forms::TApplication application(argc, argv);
   MainWindowRegionTest test;

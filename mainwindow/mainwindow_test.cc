@@ -3,6 +3,7 @@
 // offscreen platform with a German locale (comma as decimal symbol).
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -48,17 +49,12 @@ class MainWindowTest : public QObject {
   void cleanup() { form_.Release(); }
 
   void fieldsAreTheControlsOfTheDescription() {
-    QCOMPARE(form_->Edit1->objectName(), QStringLiteral("Edit1"));
-    QCOMPARE(form_->Edit2->objectName(), QStringLiteral("Edit2"));
-    QCOMPARE(form_->Label1->objectName(), QStringLiteral("Label1"));
-    QCOMPARE(form_->Label2->objectName(), QStringLiteral("Label2"));
-    QCOMPARE(form_->Label3->objectName(), QStringLiteral("Label3"));
-    QCOMPARE(form_->Label4->objectName(), QStringLiteral("Label4"));
-    QCOMPARE(form_->Button1->objectName(), QStringLiteral("Button1"));
-    QCOMPARE(form_->Button2->objectName(), QStringLiteral("Button2"));
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             form_->Edit1, form_->Edit2, form_->Label1, form_->Label2, form_->Label3, form_->Label4,
-             form_->Button1, form_->Button2}) {
+    const std::pair<QWidget*, const char*> fields[] = {
+        {form_->Edit1, "Edit1"},     {form_->Edit2, "Edit2"},    {form_->Label1, "Label1"},
+        {form_->Label2, "Label2"},   {form_->Label3, "Label3"},  {form_->Label4, "Label4"},
+        {form_->Button1, "Button1"}, {form_->Button2, "Button2"}};
+    for (const auto& [control, name] : fields) {
+      QCOMPARE(control->objectName(), QLatin1String(name));
       QCOMPARE(control->parentWidget(), form_->ClientArea());
       QVERIFY(control->isVisible());
     }
@@ -80,9 +76,9 @@ class MainWindowTest : public QObject {
   }
 
   void controlsStartWithTheirDesignedTexts() {
-    QCOMPARE(form_->Label1->CaptionText(), QStringLiteral("Длина дистанции"));
-    QCOMPARE(form_->Label2->CaptionText(), QStringLiteral("Время:"));
-    QCOMPARE(form_->Label3->CaptionText(),
+    QCOMPARE(form_->Label1->text(), QStringLiteral("Длина дистанции"));
+    QCOMPARE(form_->Label2->text(), QStringLiteral("Время:"));
+    QCOMPARE(form_->Label3->text(),
              QStringLiteral("Программа вычислит скорость преодоления дистанции"));
     QCOMPARE(form_->Label4->Caption(), Utf8(QStringLiteral("Программа готова к расчёту")));
     QCOMPARE(form_->Edit1->Text(), "100");
@@ -114,7 +110,10 @@ class MainWindowTest : public QObject {
 
   void everyControlUsesTheFormsFont() {
     QCOMPARE(form_->font().pixelSize(), 15);
-    QVERIFY(form_->font().families().contains(QStringLiteral("Times New Roman")));
+    // Times New Roman's metric twin, which the program's package depends on,
+    // named as installed so that no fallback search is needed.
+    QCOMPARE(form_->font().families(), QStringList{QStringLiteral("Liberation Serif")});
+    QCOMPARE(QFontInfo(form_->font()).family(), QStringLiteral("Liberation Serif"));
     QCOMPARE(forms::TextHeight(form_->font()), 17);
     for (QWidget* control : form_->ClientArea()->findChildren<QWidget*>()) {
       QCOMPARE(control->font(), form_->font());
@@ -132,7 +131,7 @@ class MainWindowTest : public QObject {
   void startingTextsGiveTheStartingReport() {
     form_->Button1->click();
     QCOMPARE(form_->Label4->Caption(), Utf8(kStartingReport));
-    QCOMPARE(form_->Label4->text(),
+    QCOMPARE(forms::TLabel::DisplayText(form_->Label4->text()),
              QStringLiteral("Дистанция: 100 м\nВремя: 12 мин 70 сек \nСкорость: 0,46 км/час"));
     QCOMPARE(form_->Label4->geometry(), QRect(48, 152, 217, 97));
     // The same texts again give the same report.
@@ -341,41 +340,35 @@ class MainWindowTest : public QObject {
   }
 
   void windowScrollsWhenMadeSmallerAndOnlyGainsSpaceWhenLarger() {
-    QVERIFY(!form_->horizontalScrollBar()->isVisible());
-    QVERIFY(!form_->verticalScrollBar()->isVisible());
+    QVERIFY(!form_->ScrollArea()->horizontalScrollBar()->isVisible());
+    QVERIFY(!form_->ScrollArea()->verticalScrollBar()->isVisible());
     form_->resize(300, 150);
-    QTRY_VERIFY(form_->horizontalScrollBar()->isVisible());
-    QVERIFY(form_->verticalScrollBar()->isVisible());
-    QCOMPARE(form_->horizontalScrollBar()->maximum(),
-             449 - form_->viewport()->width());  // Button1's right edge
-    QCOMPARE(form_->verticalScrollBar()->maximum(),
-             249 - form_->viewport()->height());  // Label4's and Button2's bottom
+    QTRY_VERIFY(form_->ScrollArea()->horizontalScrollBar()->isVisible());
+    QVERIFY(form_->ScrollArea()->verticalScrollBar()->isVisible());
+    QCOMPARE(form_->ScrollArea()->horizontalScrollBar()->maximum(),
+             449 - form_->ScrollArea()->viewport()->width());  // Button1's right edge
+    QCOMPARE(form_->ScrollArea()->verticalScrollBar()->maximum(),
+             249 - form_->ScrollArea()->viewport()->height());  // Label4's and Button2's bottom
     form_->resize(900, 700);
-    QTRY_VERIFY(!form_->horizontalScrollBar()->isVisible());
-    QVERIFY(!form_->verticalScrollBar()->isVisible());
-    QCOMPARE(form_->ClientArea()->geometry(), QRect(QPoint(0, 0), form_->viewport()->size()));
+    QTRY_VERIFY(!form_->ScrollArea()->horizontalScrollBar()->isVisible());
+    QVERIFY(!form_->ScrollArea()->verticalScrollBar()->isVisible());
+    QCOMPARE(form_->ClientArea()->geometry(),
+             QRect(QPoint(0, 0), form_->ScrollArea()->viewport()->size()));
     QCOMPARE(form_->Button2->geometry(), QRect(328, 224, 121, 25));
   }
 
   void followsAChangeOfTheDecimalSymbol() {
     QCOMPARE(forms::Application->DecimalSeparator(), U',');
     const QByteArray before = qgetenv("LC_ALL");
+    // The settings are read when a calculation starts: no notice is needed.
     qputenv("LC_ALL", "en_US.UTF-8");
-    // Nothing changes until the application hears of it.
-    QCOMPARE(forms::Application->DecimalSeparator(), U',');
-    QEvent change(QEvent::LocaleChange);
-    QCoreApplication::sendEvent(forms::Application, &change);
-    QCOMPARE(forms::Application->DecimalSeparator(), U'.');
-
     const auto box = WhileBoxIsOpen([&] { form_->Button1->click(); });
     QCOMPARE(box.text, QStringLiteral("'12,7' is not a valid floating point value."));
     Calculate(QStringLiteral("100"), QStringLiteral("12.7"));
     QCOMPARE(
         form_->Label4->Caption(),
         Utf8(QStringLiteral("Дистанция: 100 м\rВремя: 12 мин 70 сек \rСкорость: 0.46 км/час")));
-
     qputenv("LC_ALL", before);
-    QCoreApplication::sendEvent(forms::Application, &change);
     QCOMPARE(forms::Application->DecimalSeparator(), U',');
   }
 
