@@ -1,5 +1,7 @@
 // The edit boxes' context menu speaks the user's language where Qt has a
-// translation of it (Debian's qt6-translations-l10n), and English otherwise.
+// translation of it (Debian's qt6-translations-l10n), and Qt's own English
+// otherwise. What is checked is the language, not the wording of a given
+// translation, which changes with Qt's releases.
 // The language is chosen once, when the program starts, so each locale is
 // tried in a program of its own: this test starts itself with `--menu` under
 // the locale, and that copy opens the distance box's context menu as a right
@@ -8,6 +10,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -36,49 +39,65 @@ int PrintContextMenu(int argc, char* argv[]) {
 
 }  // namespace
 
+// The context menu's entries as the program shows them under `locale`.
+QStringList MenuUnder(const QString& locale) {
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* variable : {"LANGUAGE", "LANG", "LC_MESSAGES"}) {
+    environment.remove(QString::fromLatin1(variable));
+  }
+  environment.insert(QStringLiteral("LC_ALL"), locale);
+  program.setProcessEnvironment(environment);
+  program.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--menu")});
+  if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit ||
+      program.exitCode() != 0) {
+    return {};
+  }
+  return QString::fromUtf8(program.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+bool HasCyrillic(const QString& text) {
+  return std::any_of(text.begin(), text.end(),
+                     [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+}
+
 class MainWindowTranslationTest : public QObject {
   Q_OBJECT
 
+ private:
+  // Qt's own, untranslated entries: what a locale without a language shows.
+  QStringList untranslated_;
+
  private slots:
+  void initTestCase() {
+    untranslated_ = MenuUnder(QStringLiteral("C.UTF-8"));
+    QVERIFY(untranslated_.size() >= 6);
+    QVERIFY(untranslated_.join(QString()).contains(QStringLiteral("Paste")));
+  }
+
   void contextMenuSpeaksTheUsersLanguage_data() {
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<QStringList>("entries");
-    // Each entry with its shortcut after a tab, the key names translated too.
-    const QStringList english{"&Undo\tCtrl+Z",     "&Redo\tCtrl+Y",  "Cu&t\tCtrl+X",
-                              "&Copy\tCtrl+C",     "&Paste\tCtrl+V", "Delete",
-                              "Select All\tCtrl+A"};
-    QTest::newRow("Russian") << "ru_RU.UTF-8"
-                             << QStringList{
-                                    "&Отменить действие\tCtrl+Z", "&Повторить действие\tCtrl+Y",
-                                    "&Вырезать\tCtrl+X",          "&Копировать\tCtrl+C",
-                                    "В&ставить\tCtrl+V",          "Удалить",
-                                    "Выделить всё\tCtrl+A"};
-    QTest::newRow("German") << "de_DE.UTF-8"
-                            << QStringList{"&Rückgängig\tStrg+Z",    "Wieder&herstellen\tStrg+Y",
-                                           "&Ausschneiden\tStrg+X",  "&Kopieren\tStrg+C",
-                                           "Einf&ügen\tStrg+V",      "Löschen",
-                                           "Alles auswählen\tStrg+A"};
-    QTest::newRow("American English") << "en_US.UTF-8" << english;
-    QTest::newRow("no language") << "C.UTF-8" << english;
+    QTest::addColumn<bool>("translated");
+    QTest::addColumn<bool>("cyrillic");
+    QTest::newRow("Russian") << "ru_RU.UTF-8" << true << true;
+    QTest::newRow("German") << "de_DE.UTF-8" << true << false;
+    QTest::newRow("American English") << "en_US.UTF-8" << false << false;
   }
 
   void contextMenuSpeaksTheUsersLanguage() {
     QFETCH(QString, locale);
-    QFETCH(QStringList, entries);
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* variable : {"LANGUAGE", "LANG", "LC_MESSAGES"}) {
-      environment.remove(QString::fromLatin1(variable));
+    QFETCH(bool, translated);
+    QFETCH(bool, cyrillic);
+    const QStringList entries = MenuUnder(locale);
+    QCOMPARE(entries.size(), untranslated_.size());
+    if (!translated) {
+      QCOMPARE(entries, untranslated_);
+      return;
     }
-    environment.insert(QStringLiteral("LC_ALL"), locale);
-    program.setProcessEnvironment(environment);
-    program.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--menu")});
-    QVERIFY(program.waitForFinished(60000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
-    const QStringList printed =
-        QString::fromUtf8(program.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(printed, entries);
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+      QVERIFY2(entries[i] != untranslated_[i], qPrintable(entries[i]));
+      QCOMPARE(HasCyrillic(entries[i]), cyrillic);
+    }
   }
 };
 
