@@ -7,7 +7,7 @@
 //   bench_start_probe [--cpu N] [--timeout-ms T] [--settle-ms S] [--verbose]
 //                     -- PROGRAM [ARGUMENT...]
 //
-// Prints one line "MAP_US PAINT_US PEAK_KB", all integers:
+// Prints one line "MAP_US PAINT_US PEAK_KB CPU_US", all integers:
 //   MAP_US    microseconds from just before the program is started until the
 //             X server reports the map of its first top-level window (one
 //             that is not override-redirect and whose _NET_WM_PID is the
@@ -17,7 +17,11 @@
 //             pixels are no longer all of one colour (so a plain background
 //             fill by the server would not count as the program's paint);
 //   PEAK_KB   the program's VmHWM (peak resident set size), read S ms
-//             (default 300) after the first paint.
+//             (default 300) after the first paint;
+//   CPU_US    the processor time all the program's threads had used when the
+//             first paint was seen (/proc/PID/task/*/schedstat): unlike the
+//             times above, it hardly changes when other work shares the
+//             processor.
 // The program then gets SIGTERM (SIGKILL 3 s later if still running).
 // --cpu N pins the program to processor N. Exit status 1 when the program
 // ends early or a step takes longer than T ms (default 10000), 2 for a usage
@@ -43,6 +47,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -190,6 +195,19 @@ class Child {
     return std::nullopt;
   }
 
+  // Processor time used so far by the program's threads, in microseconds.
+  std::int64_t CpuMicros() const {
+    std::int64_t nanos = 0;
+    std::error_code error;
+    for (const auto& task :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid_) + "/task", error)) {
+      std::ifstream schedstat(task.path() / "schedstat");
+      long long onCpu = 0;
+      if (schedstat >> onCpu) nanos += onCpu;
+    }
+    return nanos / 1000;
+  }
+
   // Asks the program to end, and makes sure it does.
   void End() {
     if (Ended()) return;
@@ -288,8 +306,8 @@ class Probe {
     const std::optional<long> peak = child_->PeakKilobytes();
     if (!peak) Fail(kExitFailed, "cannot read the program's VmHWM");
     child_->End();
-    std::printf("%lld %lld %ld\n", static_cast<long long>(*mapUs_),
-                static_cast<long long>(*paintUs_), *peak);
+    std::printf("%lld %lld %ld %lld\n", static_cast<long long>(*mapUs_),
+                static_cast<long long>(*paintUs_), *peak, static_cast<long long>(cpuUs_));
     return 0;
   }
 
@@ -358,9 +376,14 @@ class Probe {
       Log(now, "drawing at " + std::to_string(damage->area.x) + "," +
                    std::to_string(damage->area.y) + " " + std::to_string(damage->area.width) + "x" +
                    std::to_string(damage->area.height));
-      if (mapUs_ && !paintUs_ && Overlaps(damage->area) && !PlainColour()) {
-        paintUs_ = now - start_;
-        Log(now, "first paint of the program's window");
+      if (mapUs_ && !paintUs_ && Overlaps(damage->area)) {
+        // Read before the pixels are fetched, as the program runs on.
+        const std::int64_t cpu = child_->CpuMicros();
+        if (!PlainColour()) {
+          paintUs_ = now - start_;
+          cpuUs_ = cpu;
+          Log(now, "first paint of the program's window");
+        }
       }
     }
   }
@@ -450,6 +473,7 @@ class Probe {
   xcb_window_t window_ = 0;
   std::optional<std::int64_t> mapUs_;
   std::optional<std::int64_t> paintUs_;
+  std::int64_t cpuUs_ = 0;
   Owner owner_ = Owner::kUnknown;
   unsigned int ownerRequest_ = 0;
 };

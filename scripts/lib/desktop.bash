@@ -9,7 +9,9 @@
 #    session of its own (so no bus is ever autolaunched) and, when it ends,
 #    every process is looked for that carries this run's mark in its
 #    environment; any one found is reported, killed, and fails the script.
+# shellcheck shell=bash
 
+: "${script:?set script to the name of the script before sourcing desktop.bash}"
 lib_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # Debian's Python: the one with python3-gi (a python3 earlier in PATH, such
@@ -61,6 +63,8 @@ limited() {
 
 # Processes this script started, ended newest first by stop_processes.
 session_pids=()
+# The exit status of the process wait_for_exit waited for.
+exit_status=0
 
 # Ends every process in session_pids: SIGTERM, then SIGKILL for any that is
 # still running 5 s later.
@@ -87,13 +91,7 @@ stop_processes() {
 # The processes of this run still there: those whose environment holds the
 # run's mark.
 marked_processes() {
-  local entry=$1 environ pid
-  for environ in /proc/[0-9]*/environ; do
-    pid=${environ#/proc/}
-    pid=${pid%/environ}
-    alive "${pid}" || continue
-    if grep -qzxF -- "${entry}" "${environ}" 2>/dev/null; then echo "${pid}"; fi
-  done
+  grep -lzxF -- "$1" /proc/[0-9]*/environ 2>/dev/null | sed -n 's|^/proc/\([0-9]*\)/environ$|\1|p' || true
 }
 
 # in_private_session SECONDS ARGUMENTS...: runs this script again with
@@ -111,11 +109,25 @@ in_private_session() {
   # The bus and the services it starts write to their own log, shown only
   # when the run fails; the run's own output goes to our standard output and
   # error, handed over as descriptors 8 and 9.
+  # `timeout` runs in a process group of its own, which Ctrl+C at the
+  # terminal does not reach: the run is started in the background and an
+  # interruption is passed on to it.
   env "${mark}" PRIVATE_SESSION_WORK="${work}" XDG_RUNTIME_DIR="${work}/runtime" \
     XDG_CONFIG_HOME="${work}/config" \
-    timeout --kill-after=5 "${seconds}" dbus-run-session -- "$0" "$@" 8>&1 9>&2 >"${work}/bus.log" 2>&1 ||
-    status=$?
-  if ((status == 124 || status == 137)); then
+    timeout --kill-after=5 "${seconds}" dbus-run-session -- "$0" "$@" \
+    8>&1 9>&2 >"${work}/bus.log" 2>&1 &
+  local runner=$! interrupted=0
+  trap 'interrupted=1; kill -TERM "${runner}" 2>/dev/null || true' INT TERM HUP
+  wait "${runner}" || status=$?
+  while alive "${runner}"; do
+    status=0
+    wait "${runner}" || status=$?
+  done
+  trap - INT TERM HUP
+  if ((interrupted)); then
+    echo "${script}: interrupted" >&2
+    status=130
+  elif ((status == 124 || status == 137)); then
     echo "${script}: stopped: the run took longer than ${seconds} s" >&2
   fi
   # The bus and what it started end on their own once the run has ended.
@@ -142,8 +154,8 @@ in_private_session() {
   return "${status}"
 }
 
-# The inner run's start: its standard output and error back, its work folder in `work`,
-# and its processes ended when it ends, however it ends.
+# The inner run's start: its standard output and error back, its work folder
+# in `work`, and its processes ended when it ends, however it ends.
 enter_private_session() {
   exec 1>&8 2>&9 8>&- 9>&-
   work=${PRIVATE_SESSION_WORK}
@@ -151,22 +163,30 @@ enter_private_session() {
   trap 'exit 143' TERM INT HUP
 }
 
+# Whether Xvfb (process $1) has written its display number, or has ended.
+display_reported() { [[ -s ${work}/display ]] || ! alive "$1"; }
+
 # start_display [CPU]: a virtual X display of our own on the first free
 # number (Xvfb on processor CPU when given); exports DISPLAY.
 start_display() {
-  local cpu=${1:-} pin=()
+  local cpu=${1:-} pin=() xvfb
   [[ -n ${cpu} ]] && pin=(taskset -c "${cpu}")
   "${pin[@]}" Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp \
     3>"${work}/display" 2>"${work}/xvfb.log" &
-  session_pids+=($!)
-  local xvfb=$!
-  display_ready() { [[ -s ${work}/display ]] || ! alive "${xvfb}"; }
-  wait_until 10 "the X server (Xvfb) to report its display number" display_ready
+  xvfb=$!
+  session_pids+=("${xvfb}")
+  wait_until 10 "the X server (Xvfb) to report its display number" display_reported "${xvfb}"
   if [[ ! -s ${work}/display ]]; then
     cat "${work}/xvfb.log" >&2
     die "the X server (Xvfb) ended at start"
   fi
-  export DISPLAY=":$(head -n1 "${work}/display")"
+  DISPLAY=":$(head -n1 "${work}/display")"
+  export DISPLAY
+}
+
+# Whether a window manager has announced itself on the display.
+window_manager_running() {
+  timeout 2 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
 # A window manager that honours the window's hints and frames it, as a
@@ -174,10 +194,7 @@ start_display() {
 start_window_manager() {
   NO_AT_BRIDGE=1 xfwm4 --compositor=off >"${work}/xfwm4.log" 2>&1 &
   session_pids+=($!)
-  window_manager_ready() {
-    timeout 2 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
-  }
-  wait_until 10 "the window manager (xfwm4) to take the display" window_manager_ready
+  wait_until 10 "the window manager (xfwm4) to take the display" window_manager_running
 }
 
 # Starts the session's accessibility bus, so that a program started later
@@ -198,15 +215,17 @@ find_window() {
   echo "${ids%%$'\n'*}"
 }
 
+# Whether a visible window's name matches the regular expression $1.
 window_shown() {
   [[ -n $(timeout 2 xdotool search --onlyvisible --name "$1" 2>/dev/null) ]]
 }
 
+window_active() { [[ $(timeout 2 xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
+
 # wait_for_focus WINDOW: until the window manager has made WINDOW the active
 # window, so that typed keys reach it.
 wait_for_focus() {
-  is_active() { [[ $(timeout 2 xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
-  wait_until 5 "window $1 to become the active window" is_active "$1"
+  wait_until 5 "window $1 to become the active window" window_active "$1"
 }
 
 # The outer frame of WINDOW, twice: as the client area widened by the frame
@@ -216,9 +235,9 @@ frame_geometry() {
   local window=$1 x y w h left right top bottom parent
   read -r x y w h < <(timeout 2 xwininfo -id "${window}" |
     awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-         /^ *Width/ { w = $NF } /^ *Height/ { h = $NF } END { print x, y, w, h }')
+         /^ *Width/ { w = $NF } /^ *Height/ { h = $NF } END { print x, y, w, h }') || true
   read -r left right top bottom < <(timeout 2 xprop -id "${window}" _NET_FRAME_EXTENTS |
-    awk -F'= ' 'NF == 2 { gsub(",", ""); print $2 }')
+    awk -F'= ' 'NF == 2 { gsub(",", ""); print $2 }') || true
   # The window manager's frame: the client's parent, unless that is the root.
   parent=$(timeout 2 xwininfo -tree -id "${window}" |
     awk '/Parent window id:/ && !/the root window/ { print $4 }')
@@ -226,7 +245,7 @@ frame_geometry() {
   if [[ -n ${parent} ]]; then
     read -r px py pw ph < <(timeout 2 xwininfo -id "${parent}" |
       awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-           /^ *Width/ { w = $NF } /^ *Height/ { h = $NF } END { print x, y, w, h }')
+           /^ *Width/ { w = $NF } /^ *Height/ { h = $NF } END { print x, y, w, h }') || true
   fi
   if [[ -z ${left} || -z ${x} ]]; then
     echo "? ? ? ? ${px} ${py} ${pw} ${ph}"
@@ -240,12 +259,13 @@ frame_geometry() {
 # manager to settle, then fails naming what it saw.
 check_frame() {
   local window=$1 expected="$2 $3 $4 $5" seen=''
-  frame_is() {
-    seen=$(frame_geometry "${window}")
-    [[ ${seen} == "${expected} ${expected}" ]]
-  }
   local fx fy fw fh px py pw ph deadline=$((SECONDS + 4))
-  until frame_is || ((SECONDS >= deadline)); do sleep 0.1; done
+  while true; do
+    seen=$(frame_geometry "${window}")
+    [[ ${seen} == "${expected} ${expected}" ]] && break
+    ((SECONDS < deadline)) || break
+    sleep 0.1
+  done
   read -r fx fy fw fh px py pw ph <<<"${seen}"
   if [[ ${seen} != "${expected} ${expected}" ]]; then
     die "the window's frame is at ${fx},${fy}, ${fw} x ${fh} by its frame extents and at" \
@@ -290,17 +310,19 @@ type_into() {
 # (not an empty or blank grab).
 check_picture() {
   local file=$1 size colours
-  read -r size colours < <(/usr/bin/identify -format '%wx%h %k\n' "${file}" 2>/dev/null | head -n1)
+  read -r size colours < <(/usr/bin/identify -format '%wx%h %k\n' "${file}" 2>/dev/null |
+    head -n1) || true
   [[ ${size} == "$2x$3" ]] || die "${file} is ${size:-unreadable}, expected $2x$3"
-  ((colours > 8)) || die "${file} has only ${colours} colours: not a picture of the window"
+  ((${colours:-0} > 8)) || die "${file} has only ${colours} colours: not a picture of the window"
 }
+
+process_ended() { ! alive "$1"; }
 
 # wait_for_exit PID SECONDS WHAT: waits for the child PID to end and sets
 # exit_status to its exit status.
 wait_for_exit() {
   local pid=$1 seconds=$2 what=$3
-  ended() { ! alive "$1"; }
-  wait_until "${seconds}" "${what}" ended "${pid}"
+  wait_until "${seconds}" "${what}" process_ended "${pid}"
   exit_status=0
-  wait "${pid}" || exit_status=$?
+  wait "${pid}" || exit_status=$? # shellcheck disable=SC2034
 }
