@@ -289,8 +289,10 @@ class Probe {
       if (xcb_connection_has_error(connection_)) Fail(kExitUsage, "lost the display");
       PollOwnerReply();
       if (child_->Ended()) {
-        Fail(kExitFailed, std::string("the program ") + child_->Describe() + " before its window " +
-                              (mapUs_ ? "was painted" : "was mapped"));
+        const char* when = paintUs_ ? "within the settling time after its first paint"
+                           : mapUs_ ? "before its window was painted"
+                                    : "before its window was mapped";
+        Fail(kExitFailed, "the program " + child_->Describe() + " " + when);
       }
       const std::int64_t now = NowMicros();
       if (paintUs_ && owner_ == Owner::kProgram && now >= start_ + *paintUs_ + settleUs()) break;

@@ -155,10 +155,15 @@ in_private_session() {
 }
 
 # The inner run's start: its standard output and error back, its work folder
-# in `work`, and its processes ended when it ends, however it ends.
+# in `work`, the X display for Qt, and its processes ended when it ends,
+# however it ends.
 enter_private_session() {
   exec 1>&8 2>&9 8>&- 9>&-
   work=${PRIVATE_SESSION_WORK}
+  # The programs show on our own X display, whatever session the caller has
+  # (a Wayland desktop, or a test run with Qt's offscreen platform).
+  unset WAYLAND_DISPLAY
+  export QT_QPA_PLATFORM=xcb
   trap stop_processes EXIT
   trap 'exit 143' TERM INT HUP
 }
@@ -320,9 +325,10 @@ process_ended() { ! alive "$1"; }
 
 # wait_for_exit PID SECONDS WHAT: waits for the child PID to end and sets
 # exit_status to its exit status.
+# shellcheck disable=SC2034 # exit_status is read by the sourcing script
 wait_for_exit() {
   local pid=$1 seconds=$2 what=$3
   wait_until "${seconds}" "${what}" process_ended "${pid}"
   exit_status=0
-  wait "${pid}" || exit_status=$? # shellcheck disable=SC2034
+  wait "${pid}" || exit_status=$?
 }
