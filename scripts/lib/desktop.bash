@@ -1,0 +1,334 @@
+# Helpers for the scripts that run the program on a virtual X display
+# (bench-startup, screenshot, try-desktop-region, check-window-frame).
+# Sourced, not run. The sourcing script sets `script` to its own name first.
+#
+# Two promises to whoever runs these scripts:
+#  - every wait has a time limit, and when it runs out the script says what it
+#    was waiting for and exits non-zero;
+#  - nothing the script starts outlives it: the work runs inside a D-Bus
+#    session of its own (so no bus is ever autolaunched) and, when it ends,
+#    every process is looked for that carries this run's mark in its
+#    environment; any one found is reported, killed, and fails the script.
+# shellcheck shell=bash
+
+: "${script:?set script to the name of the script before sourcing desktop.bash}"
+lib_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# Debian's Python: the one with python3-gi (a python3 earlier in PATH, such
+# as a pyenv shim, may lack it).
+python=/usr/bin/python3
+
+die() {
+  echo "${script}: $*" >&2
+  exit 1
+}
+
+note() { echo "${script}: $*"; }
+
+# Whether a process is running (a zombie, which has ended, does not count).
+alive() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  stat=${stat##*) }
+  [[ ${stat%% *} != Z ]]
+}
+
+# wait_until SECONDS WHAT COMMAND...: runs COMMAND every 50 ms until it
+# succeeds; after SECONDS ends the script, saying it waited for WHAT.
+wait_until() {
+  local seconds=$1 what=$2
+  shift 2
+  local deadline=$((SECONDS + seconds + 1)) tries=$((seconds * 20))
+  while ! "$@"; do
+    if ((tries-- <= 0 || SECONDS >= deadline)); then
+      die "gave up after ${seconds} s waiting for ${what}"
+    fi
+    sleep 0.05
+  done
+}
+
+# limited SECONDS WHAT COMMAND...: runs COMMAND with a time limit; when it
+# runs out, ends the script saying which step did not finish. Otherwise
+# returns COMMAND's own status.
+limited() {
+  local seconds=$1 what=$2
+  shift 2
+  local status=0
+  timeout --kill-after=2 "$seconds" "$@" || status=$?
+  if ((status == 124 || status == 137)); then
+    die "${what} did not finish within ${seconds} s"
+  fi
+  return "${status}"
+}
+
+# Processes this script started, ended newest first by stop_processes.
+session_pids=()
+# The exit status of the process wait_for_exit waited for.
+exit_status=0
+
+# Ends every process in session_pids: SIGTERM, then SIGKILL for any that is
+# still running 5 s later.
+stop_processes() {
+  local i pid
+  for ((i = ${#session_pids[@]} - 1; i >= 0; i--)); do
+    pid=${session_pids[i]}
+    if alive "${pid}"; then
+      kill -TERM "${pid}" 2>/dev/null || true
+      for _ in $(seq 100); do
+        alive "${pid}" || break
+        sleep 0.05
+      done
+      if alive "${pid}"; then
+        echo "${script}: process ${pid} ($(tr '\0' ' ' <"/proc/${pid}/cmdline" 2>/dev/null)) did not end on SIGTERM; killing it" >&2
+        kill -KILL "${pid}" 2>/dev/null || true
+      fi
+    fi
+    wait "${pid}" 2>/dev/null || true
+  done
+  session_pids=()
+}
+
+# The processes of this run still there: those whose environment holds the
+# run's mark.
+marked_processes() {
+  grep -lzxF -- "$1" /proc/[0-9]*/environ 2>/dev/null | sed -n 's|^/proc/\([0-9]*\)/environ$|\1|p' || true
+}
+
+# in_private_session SECONDS ARGUMENTS...: runs this script again with
+# ARGUMENTS inside `dbus-run-session`, with work, runtime and settings folders
+# of its own, stopped after SECONDS. The inner run starts with
+# enter_private_session. Afterwards checks that nothing of the run is left
+# running. Returns the inner run's status, or 1 when something was left.
+in_private_session() {
+  local seconds=$1
+  shift
+  local work mark status=0
+  work=$(mktemp -d)
+  mkdir -m 700 "${work}/runtime" "${work}/config"
+  mark="SPEED_SCRIPT_RUN=${script}-$$-${RANDOM}${RANDOM}"
+  # The bus and the services it starts write to their own log, shown only
+  # when the run fails; the run's own output goes to our standard output and
+  # error, handed over as descriptors 8 and 9.
+  # `timeout` runs in a process group of its own, which Ctrl+C at the
+  # terminal does not reach: the run is started in the background and an
+  # interruption is passed on to it.
+  env "${mark}" PRIVATE_SESSION_WORK="${work}" XDG_RUNTIME_DIR="${work}/runtime" \
+    XDG_CONFIG_HOME="${work}/config" \
+    timeout --kill-after=5 "${seconds}" dbus-run-session -- "$0" "$@" \
+    8>&1 9>&2 >"${work}/bus.log" 2>&1 &
+  local runner=$! interrupted=0
+  trap 'interrupted=1; kill -TERM "${runner}" 2>/dev/null || true' INT TERM HUP
+  wait "${runner}" || status=$?
+  while alive "${runner}"; do
+    status=0
+    wait "${runner}" || status=$?
+  done
+  trap - INT TERM HUP
+  if ((interrupted)); then
+    echo "${script}: interrupted" >&2
+    status=130
+  elif ((status == 124 || status == 137)); then
+    echo "${script}: stopped: the run took longer than ${seconds} s" >&2
+  fi
+  # The bus and what it started end on their own once the run has ended.
+  local left=()
+  for _ in $(seq 40); do
+    mapfile -t left < <(marked_processes "${mark}")
+    ((${#left[@]} == 0)) && break
+    sleep 0.05
+  done
+  if ((${#left[@]})); then
+    echo "${script}: processes of this run still running after it ended:" >&2
+    ps -o pid=,args= -p "$(
+      IFS=,
+      echo "${left[*]}"
+    )" >&2 || true
+    kill -KILL "${left[@]}" 2>/dev/null || true
+    status=1
+  fi
+  if ((status != 0)) && [[ -s ${work}/bus.log ]]; then
+    echo "${script}: the session bus and its services said:" >&2
+    sed 's/^/  /' "${work}/bus.log" >&2
+  fi
+  rm -rf "${work}"
+  return "${status}"
+}
+
+# The inner run's start: its standard output and error back, its work folder
+# in `work`, the X display for Qt, and its processes ended when it ends,
+# however it ends.
+enter_private_session() {
+  exec 1>&8 2>&9 8>&- 9>&-
+  work=${PRIVATE_SESSION_WORK}
+  # The programs show on our own X display, whatever session the caller has
+  # (a Wayland desktop, or a test run with Qt's offscreen platform).
+  unset WAYLAND_DISPLAY
+  export QT_QPA_PLATFORM=xcb
+  trap stop_processes EXIT
+  trap 'exit 143' TERM INT HUP
+}
+
+# Whether Xvfb (process $1) has written its display number, or has ended.
+display_reported() { [[ -s ${work}/display ]] || ! alive "$1"; }
+
+# start_display [CPU]: a virtual X display of our own on the first free
+# number (Xvfb on processor CPU when given); exports DISPLAY.
+start_display() {
+  local cpu=${1:-} pin=() xvfb
+  [[ -n ${cpu} ]] && pin=(taskset -c "${cpu}")
+  "${pin[@]}" Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp \
+    3>"${work}/display" 2>"${work}/xvfb.log" &
+  xvfb=$!
+  session_pids+=("${xvfb}")
+  wait_until 10 "the X server (Xvfb) to report its display number" display_reported "${xvfb}"
+  if [[ ! -s ${work}/display ]]; then
+    cat "${work}/xvfb.log" >&2
+    die "the X server (Xvfb) ended at start"
+  fi
+  DISPLAY=":$(head -n1 "${work}/display")"
+  export DISPLAY
+}
+
+# Whether a window manager has announced itself on the display.
+window_manager_running() {
+  timeout 2 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# A window manager that honours the window's hints and frames it, as a
+# desktop does; without one no window takes the keyboard focus.
+start_window_manager() {
+  NO_AT_BRIDGE=1 xfwm4 --compositor=off >"${work}/xfwm4.log" 2>&1 &
+  session_pids+=($!)
+  wait_until 10 "the window manager (xfwm4) to take the display" window_manager_running
+}
+
+# Starts the session's accessibility bus, so that a program started later
+# publishes its controls there and check_label can read them.
+start_accessibility_bus() {
+  limited 10 "starting the accessibility bus (at-spi-bus-launcher)" \
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    >/dev/null
+}
+
+# find_window SECONDS PATTERN: prints the id of the first visible window whose
+# name matches the regular expression PATTERN.
+find_window() {
+  local seconds=$1 pattern=$2 ids status=0
+  ids=$(timeout "${seconds}" xdotool search --sync --onlyvisible --name "${pattern}" 2>/dev/null) ||
+    status=$?
+  ((status == 0)) || die "no visible window named '${pattern}' appeared within ${seconds} s"
+  echo "${ids%%$'\n'*}"
+}
+
+# Whether a visible window's name matches the regular expression $1.
+window_shown() {
+  [[ -n $(timeout 2 xdotool search --onlyvisible --name "$1" 2>/dev/null) ]]
+}
+
+window_active() { [[ $(timeout 2 xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
+
+# wait_for_focus WINDOW: until the window manager has made WINDOW the active
+# window, so that typed keys reach it.
+wait_for_focus() {
+  wait_until 5 "window $1 to become the active window" window_active "$1"
+}
+
+# The outer frame of WINDOW, twice: as the client area widened by the frame
+# extents the window manager announces, and as the geometry of the frame
+# window the client lives in. Prints "X Y W H X Y W H".
+frame_geometry() {
+  local window=$1 x y w h left right top bottom parent
+  read -r x y w h < <(timeout 2 xwininfo -id "${window}" |
+    awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+         /^ *Width/ { w = $NF } /^ *Height/ { h = $NF } END { print x, y, w, h }') || true
+  read -r left right top bottom < <(timeout 2 xprop -id "${window}" _NET_FRAME_EXTENTS |
+    awk -F'= ' 'NF == 2 { gsub(",", ""); print $2 }') || true
+  # The window manager's frame: the client's parent, unless that is the root.
+  parent=$(timeout 2 xwininfo -tree -id "${window}" |
+    awk '/Parent window id:/ && !/the root window/ { print $4 }')
+  local px='?' py='?' pw='?' ph='?'
+  if [[ -n ${parent} ]]; then
+    read -r px py pw ph < <(timeout 2 xwininfo -id "${parent}" |
+      awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+           /^ *Width/ { w = $NF } /^ *Height/ { h = $NF } END { print x, y, w, h }') || true
+  fi
+  if [[ -z ${left} || -z ${x} ]]; then
+    echo "? ? ? ? ${px} ${py} ${pw} ${ph}"
+  else
+    echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom)) ${px} ${py} ${pw} ${ph}"
+  fi
+}
+
+# check_frame WINDOW X Y W H: the window's outer frame, by both measures of
+# frame_geometry, lies at X,Y and is W x H. Waits 3 to 4 s for the window
+# manager to settle, then fails naming what it saw.
+check_frame() {
+  local window=$1 expected="$2 $3 $4 $5" seen=''
+  local fx fy fw fh px py pw ph deadline=$((SECONDS + 4))
+  while true; do
+    seen=$(frame_geometry "${window}")
+    [[ ${seen} == "${expected} ${expected}" ]] && break
+    ((SECONDS < deadline)) || break
+    sleep 0.1
+  done
+  read -r fx fy fw fh px py pw ph <<<"${seen}"
+  if [[ ${seen} != "${expected} ${expected}" ]]; then
+    die "the window's frame is at ${fx},${fy}, ${fw} x ${fh} by its frame extents and at" \
+      "${px},${py}, ${pw} x ${ph} by the window manager's frame window; expected $2,$3, $4 x $5"
+  fi
+  note "window frame at ${fx},${fy}, ${fw} x ${fh}, as expected"
+}
+
+# check_label PID TITLE TEXT: the window named TITLE of process PID shows a
+# label whose text is TEXT (lines separated by line feeds), as the program
+# tells screen readers; waits up to 10 s for it. On failure prints the labels
+# the window has.
+check_label() {
+  limited 30 "reading the window's labels over the accessibility bus" \
+    "${python}" "${lib_dir}/accessible_check.py" --pid "$1" --window "$2" --label "$3" \
+    --timeout 10 || die "the window '$2' does not show the expected text (see above)"
+}
+
+# type_into PID TITLE FIELD TEXT: replaces the text of the focused edit box,
+# named FIELD in the window TITLE of process PID, by typing TEXT, and checks
+# over the accessibility bus that the box holds TEXT. xdotool types a
+# character that is not on the keyboard map by binding a spare key to it for a
+# moment, and the program may read that key before the new binding reaches
+# it; a text that came out wrong is typed again (3 tries).
+type_into() {
+  local pid=$1 title=$2 field=$3 text=$4 attempt
+  for attempt in 1 2 3; do
+    limited 5 "pressing Ctrl+A" xdotool key ctrl+a
+    limited 30 "typing '${text}'" xdotool type --delay 50 "${text}"
+    if limited 30 "reading the edit box over the accessibility bus" \
+      "${python}" "${lib_dir}/accessible_check.py" --pid "${pid}" --window "${title}" \
+      --field "${field}" --text "${text}" --timeout 2 2>"${work}/typed.log"; then
+      return 0
+    fi
+    note "typing '${text}' into «${field}» came out wrong (try ${attempt})"
+  done
+  cat "${work}/typed.log" >&2
+  die "could not type '${text}' into «${field}»"
+}
+
+# check_picture FILE W H: FILE is a W x H picture with more than a few colours
+# (not an empty or blank grab).
+check_picture() {
+  local file=$1 size colours
+  read -r size colours < <(/usr/bin/identify -format '%wx%h %k\n' "${file}" 2>/dev/null |
+    head -n1) || true
+  [[ ${size} == "$2x$3" ]] || die "${file} is ${size:-unreadable}, expected $2x$3"
+  ((${colours:-0} > 8)) || die "${file} has only ${colours} colours: not a picture of the window"
+}
+
+process_ended() { ! alive "$1"; }
+
+# wait_for_exit PID SECONDS WHAT: waits for the child PID to end and sets
+# exit_status to its exit status.
+# shellcheck disable=SC2034 # exit_status is read by the sourcing script
+wait_for_exit() {
+  local pid=$1 seconds=$2 what=$3
+  wait_until "${seconds}" "${what}" process_ended "${pid}"
+  exit_status=0
+  wait "${pid}" || exit_status=$?
+}
