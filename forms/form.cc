@@ -9,6 +9,7 @@
 #include "forms/button.h"
 #include "forms/label.h"
 #include "forms/metrics.h"
+#include "forms/window_hints.h"
 
 namespace forms {
 
@@ -82,6 +83,9 @@ void TForm::ApplyBorderIcons() {
     if (maximize) flags |= Qt::WindowMaximizeButtonHint;
   }
   setWindowFlags(flags);
+  // Qt's flags cannot allow maximising and minimising without showing their
+  // buttons; on X11 the form tells the window manager directly.
+  KeepMotifHints(this, MotifHintsFor({systemMenu, minimize, maximize}));
 }
 
 void TForm::ApplyColor() {

@@ -22,7 +22,9 @@ namespace forms {
 //   BorderIcons               the title-bar buttons: any of biSystemMenu,
 //                             biMinimize, biMaximize; minimise and maximise
 //                             need the system menu. Without it the title bar
-//                             has no buttons. The window is sizeable.
+//                             has no buttons, yet biMaximize still lets the
+//                             window be maximised (see window_hints.h). The
+//                             window is sizeable.
 //   Color                     clBtnFace (the default) or clWindow.
 //   FontHeight                the font's character height in pixels at the
 //                             design density; the family comes from the

@@ -7,5 +7,6 @@ int main(int argc, char* argv[]) {
   failures += RunRulesTests(argc, argv);
   failures += RunControlsTests(argc, argv);
   failures += RunFormTests(argc, argv);
+  failures += RunWindowHintsTests(argc, argv);
   return failures;
 }
