@@ -5,7 +5,10 @@
 
 int main(int argc, char* argv[]) {
   app::PreferPlatformThatPlacesWindows();
+  app::NameAfterMenuEntry();
+  app::ExplainMissingDisplay();
   forms::TApplication application(argc, argv);
+  app::DisplayOpened();
   app::CloseMainFormOnSessionEnd();
   forms::Application->CreateForm(Form1);
   return forms::Application->Run();

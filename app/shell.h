@@ -3,13 +3,51 @@
 #ifndef FIRST_APP_SHELL_H_
 #define FIRST_APP_SHELL_H_
 
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
 namespace app {
 
 // The window opens at a designed place, which Wayland does not let a program
-// choose; so unless the user picked a platform with QT_QPA_PLATFORM, Qt tries
-// X11 first (XWayland on a Wayland session) and Wayland only without it.
-// Call before the application object is created.
+// choose; so unless the user picked a platform with QT_QPA_PLATFORM, the
+// program runs on X11 wherever an X server is named (DISPLAY, XWayland
+// included), falling back to Wayland, and natively on Wayland only without
+// one. A platform whose display is not named is not tried, so a Wayland
+// session without X11 hears nothing of X11. Call before the application
+// object is created.
 void PreferPlatformThatPlacesWindows();
+
+// The platform list PreferPlatformThatPlacesWindows puts in QT_QPA_PLATFORM,
+// from the values of QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY.
+QByteArray PlatformList(const QByteArray& chosen, const QByteArray& display,
+                        const QByteArray& waylandDisplay);
+
+// Where no window can be opened (no display named, an X server that is gone,
+// a platform that cannot start), Qt gives up with advice to reinstall and
+// aborts. From this call until DisplayOpened(), Qt's messages are held back
+// instead; if Qt can start none of the platforms, the program writes one line
+// to standard error, "speed: cannot open a window: " and what is missing, and
+// exits with code 1. Call just before the application object is created; the
+// start-up is not slowed.
+void ExplainMissingDisplay();
+
+// Lets out the messages held back since ExplainMissingDisplay(), in their
+// order, and hands Qt's messages back to the handler that had them. Call once
+// the application object exists.
+void DisplayOpened();
+
+// What is missing when Qt could start none of the platforms in `platforms`
+// (QT_QPA_PLATFORM's list, ';'-separated, each perhaps with ':' arguments),
+// given the values of DISPLAY and WAYLAND_DISPLAY and the platform plugins
+// installed: for example `no X display at ":99"`.
+QString MissingDisplay(const QString& platforms, const QString& display,
+                       const QString& waylandDisplay, const QStringList& installed);
+
+// Names the program after its menu entry (the desktop file's name without
+// ".desktop"), so that docks and task switchers link its window to the entry;
+// on Wayland it is the window's app_id. Call before any window is created.
+void NameAfterMenuEntry();
 
 // When the session ends, the program is asked to stop with SIGTERM (or SIGHUP
 // for a closing terminal): it then closes its main window as any other close

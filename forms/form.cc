@@ -8,6 +8,7 @@
 #include "forms/button.h"
 #include "forms/label.h"
 #include "forms/metrics.h"
+#include "forms/window_hints.h"
 
 namespace forms {
 
@@ -69,13 +70,17 @@ void TForm::Loaded() {
 }
 
 void TForm::ApplyBorderIcons() {
+  bool maximize = false;
   for (const QString& icon : borderIcons_.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
     if (icon.trimmed() != QLatin1String("biMaximize")) {
       throw DescriptionError(this, QStringLiteral("unknown border icon ") + icon.trimmed());
     }
+    maximize = true;
   }
-  // Without the system menu the title bar has no buttons at all.
+  // Without the system menu the title bar has no buttons at all; X11 window
+  // managers are told what the flags cannot say (see window_hints.h).
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  motifHints_ = MotifHintsFor(maximize);
 }
 
 void TForm::ApplyColor() {
@@ -154,6 +159,7 @@ bool TForm::event(QEvent* event) {
     FitOuterSize();
     windowHandle()->installEventFilter(this);
   }
+  if (event->type() == QEvent::Show) WriteMotifHints(this, motifHints_);
   return QWidget::event(event);
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "forms/handler.h"
+#include "forms/window_hints.h"
 
 class QScrollArea;
 
@@ -23,8 +24,8 @@ namespace forms {
 //                             the window opens there, never moved into view.
 //   BorderIcons               the title-bar buttons: "biMaximize", or none.
 //                             The title bar shows no button either way; with
-//                             biMaximize the window can be maximised. The
-//                             window is sizeable.
+//                             biMaximize the window can be maximised (see
+//                             window_hints.h). The window is sizeable.
 //   Color                     clBtnFace, the only colour forms use.
 //   FontHeight                the font's character height in pixels at the
 //                             design density; the family comes from the
@@ -129,6 +130,7 @@ class TForm : public QWidget {
   int designFontHeight_ = 0;
   int designPixelsPerInch_ = 96;
   int designTextHeight_ = 0;
+  MotifHints motifHints_;
   bool outerSizePending_ = false;
 };
 

@@ -5,5 +5,6 @@
 int RunRulesTests(int argc, char* argv[]);
 int RunControlsTests(int argc, char* argv[]);
 int RunFormTests(int argc, char* argv[]);
+int RunWindowHintsTests(int argc, char* argv[]);
 
 #endif  // FIRST_FORMS_FORMS_TEST_H_

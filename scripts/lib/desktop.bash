@@ -1,5 +1,5 @@
 # Helpers for the scripts that run the program on a virtual X display
-# (bench-startup, screenshot, try-desktop-region, check-window-frame).
+# (bench-startup, screenshot, try-desktop-region).
 # Sourced, not run. The sourcing script sets `script` to its own name first.
 #
 # Two promises to whoever runs these scripts:
