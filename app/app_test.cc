@@ -209,7 +209,7 @@ class AppTest : public QObject {
   }
 
   void iconIsOurOwn32By32In16Colours() {
-    const QImage icon(QStringLiteral(":/MAINICON"));
+    const QImage icon = app::MainIcon();
     QVERIFY(!icon.isNull());
     QCOMPARE(icon.size(), QSize(32, 32));
     QSet<QRgb> colours;
@@ -220,16 +220,8 @@ class AppTest : public QObject {
     QVERIFY(colours.size() >= 4);
   }
 
-  void iconIsDecodedAsQtsOwnReaderDoes() {
-    const QImage direct = forms::ReadIcon(QStringLiteral(":/MAINICON"));
-    const QImage read(QStringLiteral(":/MAINICON"));
-    QVERIFY(!direct.isNull());
-    QCOMPARE(direct.convertToFormat(QImage::Format_ARGB32),
-             read.convertToFormat(QImage::Format_ARGB32));
-    QVERIFY(forms::ReadIcon(QStringLiteral(":/NOICON")).isNull());
-  }
-
   void applicationAndWindowsCarryTheIcon() {
+    app::ShowMainIcon();
     const QIcon icon = QApplication::windowIcon();
     QVERIFY(!icon.isNull());
     QVERIFY(icon.availableSizes().contains(QSize(32, 32)));

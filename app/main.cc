@@ -9,6 +9,7 @@ int main(int argc, char* argv[]) {
   app::ExplainMissingDisplay();
   forms::TApplication application(argc, argv);
   app::DisplayOpened();
+  app::ShowMainIcon();
   app::CloseMainFormOnSessionEnd();
   forms::Application->CreateForm(Form1);
   return forms::Application->Run();

@@ -3,7 +3,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QSocketNotifier>
 #include <algorithm>
 #include <cerrno>
@@ -14,6 +17,11 @@
 #include <vector>
 
 #include "forms/application.h"
+
+namespace {
+// The XPM file defines `mainicon`, an array of its lines.
+#include "app/icon/speed.xpm"
+}  // namespace
 
 namespace app {
 
@@ -168,14 +176,23 @@ void DisplayOpened() {
   }
 }
 
+QImage MainIcon() { return QImage(mainicon); }
+
+void ShowMainIcon() { QApplication::setWindowIcon(QIcon(QPixmap::fromImage(MainIcon()))); }
+
 void NameAfterMenuEntry() { QGuiApplication::setDesktopFileName(QStringLiteral(SPEED_DESKTOP_ID)); }
 
 void CloseMainFormOnSessionEnd() {
-  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalSockets) != 0) return;
+  // Non-blocking: the signal handler must never wait on a full socket, and
+  // the event loop reads what is there and no more.
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalSockets) != 0) {
+    return;
+  }
   auto* notifier = new QSocketNotifier(signalSockets[0], QSocketNotifier::Read, forms::Application);
   QObject::connect(notifier, &QSocketNotifier::activated, forms::Application, [] {
-    char byte = 0;
-    [[maybe_unused]] const ssize_t read = ::read(signalSockets[0], &byte, 1);
+    char bytes[16];
+    while (::read(signalSockets[0], bytes, sizeof bytes) > 0) {
+    }
     if (forms::TForm* form = forms::Application->MainForm()) {
       form->close();
     } else {

@@ -4,6 +4,7 @@
 #define FIRST_APP_SHELL_H_
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -48,6 +49,14 @@ QString MissingDisplay(const QString& platforms, const QString& display,
 // ".desktop"), so that docks and task switchers link its window to the entry;
 // on Wayland it is the window's app_id. Call before any window is created.
 void NameAfterMenuEntry();
+
+// The program's icon, app/icon/speed.xpm: 32 x 32 in the 16 colours of the
+// classic palette. The XPM file is C source, compiled in as it stands.
+QImage MainIcon();
+
+// Gives the application, and so every window of the program and its task-bar
+// entry, the program's icon. Call once the application object exists.
+void ShowMainIcon();
 
 // When the session ends, the program is asked to stop with SIGTERM (or SIGHUP
 // for a closing terminal): it then closes its main window as any other close

@@ -1,10 +1,7 @@
 #include "forms/application.h"
 
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QPixmap>
-#include <QResource>
 #include <QTranslator>
 #include <cstdio>
 #include <exception>
@@ -32,26 +29,6 @@ int& BeforeQt(int& argc) {
 
 }  // namespace
 
-QImage ReadIcon(const QString& resource) {
-  const QResource file(resource);
-  if (!file.isValid()) return {};
-  const QByteArray data = file.uncompressedData();
-  if (!data.startsWith("/* XPM */")) return QImage(resource);
-  // An XPM image is C source: an array of string literals, one per line
-  // (header, colours, rows), without escapes.
-  QList<QByteArray> strings;
-  for (const QByteArray& line : data.split('\n')) {
-    const qsizetype open = line.indexOf('"');
-    const qsizetype close = line.lastIndexOf('"');
-    if (open >= 0 && close > open) strings.append(line.mid(open + 1, close - open - 1));
-  }
-  std::vector<const char*> rows;
-  rows.reserve(static_cast<std::size_t>(strings.size()));
-  for (const QByteArray& row : strings) rows.push_back(row.constData());
-  if (rows.empty()) return {};
-  return QImage(rows.data());
-}
-
 QString ApplicationTitle(const QString& executablePath) {
   QString name = executablePath.mid(executablePath.lastIndexOf(QLatin1Char('/')) + 1);
   const qsizetype dot = name.indexOf(QLatin1Char('.'));
@@ -68,8 +45,6 @@ QString ApplicationTitle(const QString& executablePath) {
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(BeforeQt(argc), argv), title_(ApplicationTitle(applicationFilePath())) {
   Application = this;
-  const QImage icon = ReadIcon(QStringLiteral(":/MAINICON"));
-  if (!icon.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(icon)));
   auto* translator = new QTranslator(this);
   if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

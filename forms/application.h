@@ -1,11 +1,10 @@
-// The application object: one per program. It holds the title and the icon,
+// The application object: one per program. It holds the title,
 // reads the decimal separator, owns the main form, runs the event loop and
 // shows every error that leaves an event handler.
 #ifndef FIRST_FORMS_APPLICATION_H_
 #define FIRST_FORMS_APPLICATION_H_
 
 #include <QApplication>
-#include <QImage>
 #include <QString>
 #include <memory>
 #include <stdexcept>
@@ -22,20 +21,13 @@ namespace forms {
 // "Speed".
 QString ApplicationTitle(const QString& executablePath);
 
-// The image of an icon resource. An XPM image is decoded directly, without
-// the image format plugins, which would take longer to look up than the whole
-// window takes to build; other formats go through QImage's readers. A null
-// image when there is no such resource.
-QImage ReadIcon(const QString& resource);
-
 class TApplication : public QApplication {
   Q_OBJECT
 
  public:
   // Sets up Qt and the application object: the title from this executable's
-  // file name, the icon from the resource ":/MAINICON" when the program has
-  // one, and the translations of Qt's own texts (the edit boxes' menu) for
-  // the user's language.
+  // file name, and the translations of Qt's own texts (the edit boxes' menu)
+  // for the user's language.
   TApplication(int& argc, char** argv);
   ~TApplication() override;
   TApplication(const TApplication&) = delete;
