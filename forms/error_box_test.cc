@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QScrollBar>
