@@ -16,7 +16,10 @@ QString ErrorBoxText(QString message);
 
 // Shows `text` in a modal box over the whole application: `title` as its
 // caption, the critical (stop) icon and a single OK button. The text is shown
-// as typed, never as markup. Returns when the user has dismissed it.
+// as typed, never as markup. The box, frame included, keeps within the free
+// area of its screen; a text that Qt's message box could not show whole
+// there is wrapped, inside words too, and scrolls. Returns when the user has
+// dismissed it.
 void ShowErrorBox(const QString& title, const QString& text, QWidget* over);
 
 }  // namespace forms
