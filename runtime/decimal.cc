@@ -1,43 +1,65 @@
 #include "runtime/decimal.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <charconv>
-#include <cstdio>
 #include <limits>
 #include <system_error>
+#include <vector>
 
 #include "runtime/errors.h"
 
 namespace runtime {
 namespace {
 
+// The decimal digits of mantissa × 2^exponent, exactly. The number is held in
+// base 10^9 limbs, least significant first, and doubled up to 32 times per
+// pass: a limb times 2^32 plus a carry stays below 2^63.
+std::string DigitsOfScaledInteger(std::uint64_t mantissa, int exponent) {
+  constexpr std::uint64_t kBase = 1'000'000'000;
+  std::vector<std::uint64_t> limbs;
+  for (; mantissa != 0; mantissa /= kBase) limbs.push_back(mantissa % kBase);
+  while (exponent > 0) {
+    const int shift = std::min(exponent, 32);
+    exponent -= shift;
+    std::uint64_t carry = 0;
+    for (std::uint64_t& limb : limbs) {
+      const std::uint64_t product = (limb << shift) + carry;
+      limb = product % kBase;
+      carry = product / kBase;
+    }
+    for (; carry != 0; carry /= kBase) limbs.push_back(carry % kBase);
+  }
+
+  std::string digits;
+  digits.reserve(limbs.size() * 9);
+  for (auto limb = limbs.rbegin(); limb != limbs.rend(); ++limb) {
+    char text[9];
+    const auto written = std::to_chars(std::begin(text), std::end(text), *limb);
+    const auto length = static_cast<std::size_t>(written.ptr - text);
+    // Every limb but the most significant has all nine places.
+    if (limb != limbs.rbegin()) digits.append(9 - length, '0');
+    digits.append(text, length);
+  }
+  return digits;
+}
+
 // The range checks compare exact values, so they need the exact decimal
-// expansions of these bounds.
-static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384,
-              "the time's range is that of the x87 80-bit extended format");
+// expansions of these bounds. Each is worked out from its binary form, so
+// nothing depends on the host's long double (x87 extended, IEEE quad or plain
+// double, depending on the machine) or on how the host prints it.
 
 // The largest 80-bit extended value, (2^64 - 1) × 2^16320, all 4933 digits.
 const ExactDecimal& LargestExtended() {
-  static const ExactDecimal value = [] {
-    char digits[LDBL_MAX_10_EXP + 2];
-    // glibc prints binary values exactly; "%.0Lf" has no locale-dependent
-    // characters.
-    const int length = std::snprintf(digits, sizeof digits, "%.0Lf", LDBL_MAX);
-    return ExactDecimal::FromDigits(
-        false, std::string_view(digits, static_cast<std::size_t>(length)), {}, 0);
-  }();
+  static const ExactDecimal value =
+      ExactDecimal::FromDigits(false, DigitsOfScaledInteger(~std::uint64_t{0}, 16320), {}, 0);
   return value;
 }
 
-// The largest double, all 309 digits.
+// The largest double, (2^53 - 1) × 2^971, all 309 digits.
+static_assert(std::numeric_limits<double>::is_iec559, "a double is IEEE-754 binary64");
 const ExactDecimal& LargestDouble() {
-  static const ExactDecimal value = [] {
-    char digits[DBL_MAX_10_EXP + 2];
-    const auto result =
-        std::to_chars(std::begin(digits), std::end(digits), DBL_MAX, std::chars_format::fixed, 0);
-    return ExactDecimal::FromDigits(false, std::string_view(digits, result.ptr), {}, 0);
-  }();
+  static const ExactDecimal value = ExactDecimal::FromDigits(
+      false, DigitsOfScaledInteger((std::uint64_t{1} << 53) - 1, 971), {}, 0);
   return value;
 }
 

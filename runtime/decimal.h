@@ -53,7 +53,8 @@ class ExactDecimal {
 // accepted: no thousands separator, no other decimal symbol.
 //
 // Range: the value, taken exactly, must not exceed the largest 80-bit
-// extended value (about 1.19E4932) in magnitude. There is no lower bound.
+// extended value, (2^64 - 1) × 2^16320 (about 1.19E4932), in magnitude, on
+// every machine whatever its own long double. There is no lower bound.
 //
 // Failure: EConvertError "'<text>' is not a valid floating point value",
 // quoting the text byte for byte. Runs in time linear in the text's length.

@@ -5,12 +5,12 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 #include <string>
 #include <string_view>
 
 #include "runtime/errors.h"
+#include "runtime/largest_extended_test.h"
 
 namespace runtime {
 namespace {
@@ -51,6 +51,11 @@ constexpr TruncCase kTruncatedTimes[] = {
     {"92233720368547758,07", 92233720368547758, 9223372036854775807},
     {"-92233720368547758,07", -92233720368547758, -9223372036854775807},
     {"92233720368547758,0799999999", 92233720368547758, 9223372036854775807},
+    // The largest exponent magnitude read: 499 is below 500, so a fourth
+    // digit is still taken.
+    {"0E4999", 0, 0},
+    {"1E-4999", 0, 0},
+    {"-12345E-4999", 0, 0},
 };
 
 TEST(StrToFloatTest, KeepsTheTypedDigitsExactly) {
@@ -106,6 +111,9 @@ constexpr std::string_view kInvalidTimes[] = {
     "nan",
     "1E5000",  // a digit after the exponent reached 500
     "1E0000000005000",
+    "0E5000",  // refused by its digits, although the value is in range
+    "-0E5000",
+    "1E-5000",
     "0E99999",  // refused by its digits, although zero
     "1E4933",   // beyond the extended range
     "1,2E4932",
@@ -137,23 +145,37 @@ TEST(StrToFloatTest, RefusesNulAndInvalidUtf8QuotingThemByteForByte) {
   }
 }
 
-std::string LargestExtendedDigits() {
-  char digits[LDBL_MAX_10_EXP + 2];
-  std::snprintf(digits, sizeof digits, "%.0Lf", LDBL_MAX);
-  return digits;
-}
-
+// The exact edge of the extended range: (2^64 - 1) × 2^16320 is the last value
+// read, whatever the host's long double. Where long double is IEEE quad
+// (arm64, s390x) its largest value is above this one.
 TEST(StrToFloatTest, DecidesTheExtendedRangeOnTheExactValue) {
-  const std::string largest = LargestExtendedDigits();
-  EXPECT_NO_THROW(StrToFloat(largest, kComma));
+  const std::string largest(test_data::kLargestExtendedDigits);
+  ASSERT_EQ(largest.size(), 4933u);
+  const ExactDecimal value = StrToFloat(largest, kComma);
+  EXPECT_EQ(value.PointPosition(), 4933);
+  EXPECT_EQ(value.Digits(), largest.substr(0, largest.find_last_not_of('0') + 1));
   EXPECT_NO_THROW(StrToFloat("-" + largest, kComma));
+  EXPECT_NO_THROW(StrToFloat(largest + ",0", kComma));
+  EXPECT_NO_THROW(StrToFloat("0," + largest + "E4933", kComma));
+  EXPECT_NO_THROW(StrToFloat("1,18973149535723176502E4932", kComma));
   EXPECT_NO_THROW(StrToFloat("1E4932", kComma));
   EXPECT_NO_THROW(StrToFloat("1E500", kComma));
-  EXPECT_NO_THROW(StrToFloat("1E-4999", kComma));
-  EXPECT_THROW(StrToFloat(largest + ",0000000001", kComma), EConvertError);
-  std::string justAbove = largest;
-  justAbove.back() = static_cast<char>(justAbove.back() + 1);
-  EXPECT_THROW(StrToFloat(justAbove, kComma), EConvertError);
+
+  std::string lastDigitRaised = largest;
+  lastDigitRaised.back() = static_cast<char>(lastDigitRaised.back() + 1);
+  const std::string beyond[] = {
+      lastDigitRaised,
+      "-" + lastDigitRaised,
+      largest + ",0000000001",
+      largest + "E1",
+      "1,18973149535723176503E4932",
+      "-1,18973149535723176503E4932",
+      // The largest IEEE quad value, accepted where long double is quad.
+      "1,18973149535723176508575932662800702E4932",
+  };
+  for (const std::string& text : beyond) {
+    EXPECT_THROW(StrToFloat(text, kComma), EConvertError) << text.substr(0, 40);
+  }
 }
 
 TEST(StrToFloatTest, ReadsMaximalTextsExactly) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <stdexcept>
 #include <string_view>
 
 #include "runtime/errors.h"
@@ -35,6 +36,12 @@ Expansion ExpandMagnitude(double magnitude) {
 }  // namespace
 
 std::string FloatToStrF(double value, int precision, int decimals, DecimalSeparator separator) {
+  // The expansion has 18 digits, so more cannot be kept; the bounds also keep
+  // `exponent + 1 + decimals` far from overflowing.
+  if (precision < 1 || precision > kExpansionDigits || decimals < 0 ||
+      decimals > kExpansionDigits) {
+    throw std::invalid_argument("FloatToStrF: precision must be 1 to 18, decimals 0 to 18");
+  }
   if (!std::isfinite(value)) throw EInvalidOp();
 
   // Kept digits, most significant first; the first is worth 10^exponent.
@@ -52,7 +59,9 @@ std::string FloatToStrF(double value, int precision, int decimals, DecimalSepara
         // place higher (also when nothing was kept: 0.005 -> 0.01).
         auto nonNine = kept.find_last_not_of('9');
         if (nonNine == std::string::npos) {
-          kept = "1";
+          // Not `kept = "1"`: gcc 12 at -O3 sees a possible overlap in that
+          // copy and warns (-Wrestrict, a false positive).
+          kept.assign(1, '1');
           ++exponent;
         } else {
           ++kept[nonNine];

@@ -27,7 +27,8 @@ namespace runtime {
 //     other kept digits if there are any, "E" and the power of ten in at least
 //     two digits, without "+" (12345.6 -> "1,235E04", 9999.5 -> "1E04").
 //
-// Requires 1 <= precision <= 18 and 0 <= decimals <= 18. Throws EInvalidOp
+// Throws std::invalid_argument unless 1 <= precision <= 18 and
+// 0 <= decimals <= 18 (a caller's mistake, never the user's), and EInvalidOp
 // for a NaN or an infinity, which have no fixed form.
 std::string FloatToStrF(double value, int precision, int decimals, DecimalSeparator separator);
 

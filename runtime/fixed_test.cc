@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <limits>
+#include <stdexcept>
 #include <string_view>
 
 #include "runtime/errors.h"
@@ -73,11 +74,43 @@ constexpr FormatCase kOtherFormats[] = {
     {0.4, 4, 0, "0"},
     {0.123456789, 18, 18, "0,123456788999999997"},  // the 18-digit expansion
     {123456.0, 6, 1, "123456,0"},
+    // The bounds of precision and decimals.
+    {96.0, 1, 0, "1E02"},
+    {0.5, 1, 18, "0,500000000000000000"},
+    {123456789012345678.0, 18, 0, "123456789012345680"},  // the double's own value
+    {0.30000000000000004, 18, 18, "0,300000000000000044"},
 };
 
 TEST(FloatToStrFTest, HonoursPrecisionAndDecimals) {
   for (const auto& [value, precision, decimals, expected] : kOtherFormats) {
     EXPECT_EQ(FloatToStrF(value, precision, decimals, kComma), expected) << value;
+  }
+}
+
+struct OutOfBoundsCase {
+  int precision;
+  int decimals;
+};
+
+// The expansion has 18 digits: more cannot be kept or written.
+constexpr OutOfBoundsCase kOutOfBounds[] = {
+    {0, 2},
+    {19, 2},
+    {-1, 2},
+    {std::numeric_limits<int>::max(), 2},
+    {4, -1},
+    {4, 19},
+    {19, 19},
+    {4, std::numeric_limits<int>::max()},
+    {std::numeric_limits<int>::min(), std::numeric_limits<int>::min()},
+};
+
+TEST(FloatToStrFTest, RefusesPrecisionAndDecimalsBeyondItsDigits) {
+  for (const auto& [precision, decimals] : kOutOfBounds) {
+    EXPECT_THROW(FloatToStrF(0.123456789, precision, decimals, kComma), std::invalid_argument)
+        << precision << ", " << decimals;
+    EXPECT_THROW(FloatToStrF(0.0, precision, decimals, kComma), std::invalid_argument)
+        << precision << ", " << decimals;
   }
 }
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <typeinfo>
 
+#include "runtime/largest_extended_test.h"
+
 namespace speed {
 namespace {
 
@@ -74,6 +76,14 @@ const ErrorCase kErrors[] = {
     {"100", "12,7", U'.', typeid(EConvertError), "'12,7' is not a valid floating point value"},
     {"100", "", U',', typeid(EConvertError), "'' is not a valid floating point value"},
     {"100", "1E4933", U',', typeid(EConvertError), "'1E4933' is not a valid floating point value"},
+    {"100", "1,18973149535723176503E4932", U',', typeid(EConvertError),
+     "'1,18973149535723176503E4932' is not a valid floating point value"},
+    // The exponent's fourth digit is refused once its first three reach 500,
+    // even where the value would be in range.
+    {"100", "0E5000", U',', typeid(EConvertError), "'0E5000' is not a valid floating point value"},
+    {"100", "1E-5000", U',', typeid(EConvertError),
+     "'1E-5000' is not a valid floating point value"},
+    {"100", "1,18973149535723176502E4932", U',', typeid(EOverflow), "Floating point overflow"},
     {"100", "1E309", U',', typeid(EOverflow), "Floating point overflow"},
     {"100", "-1,8E308", U',', typeid(EOverflow), "Floating point overflow"},
     {"100", "92233720368547758,08", U',', typeid(EInvalidOp), "Invalid floating point operation"},
@@ -86,20 +96,45 @@ const ErrorCase kErrors[] = {
     {"100", ",", U',', typeid(EZeroDivide), "Floating point division by zero"},
     {"-1", "-0", U',', typeid(EZeroDivide), "Floating point division by zero"},
     {"100", "1E-4999", U',', typeid(EZeroDivide), "Floating point division by zero"},
+    {"100", "0E4999", U',', typeid(EZeroDivide), "Floating point division by zero"},
     {"0", "0", U',', typeid(EInvalidOp), "Invalid floating point operation"},
     {"0", "-0,009", U',', typeid(EInvalidOp), "Invalid floating point operation"},
 };
 
-TEST(ReportTest, FailsWithTheFirstStepsError) {
-  for (const auto& [distance, time, separator, error, message] : kErrors) {
-    try {
-      const std::string report = Report(distance, time, separator);
-      ADD_FAILURE() << distance << " / " << time << " gave " << report;
-    } catch (const Exception& raised) {
-      EXPECT_EQ(typeid(raised), error) << distance << " / " << time;
-      EXPECT_EQ(raised.what(), message) << distance << " / " << time;
-    }
+void ExpectError(const ErrorCase& failing) {
+  const auto& [distance, time, separator, error, message] = failing;
+  // Long texts are named by their first characters only.
+  const std::string_view shownTime = time.substr(0, 40);
+  try {
+    const std::string report = Report(distance, time, separator);
+    ADD_FAILURE() << distance << " / " << shownTime << " gave " << report;
+  } catch (const Exception& raised) {
+    EXPECT_EQ(typeid(raised), error) << distance << " / " << shownTime;
+    EXPECT_EQ(raised.what(), message) << distance << " / " << shownTime;
   }
+}
+
+TEST(ReportTest, FailsWithTheFirstStepsError) {
+  for (const ErrorCase& failing : kErrors) ExpectError(failing);
+}
+
+// The largest 80-bit extended value is read, and is then beyond a double; the
+// next value up is not read at all. Machines whose long double is wider
+// (arm64, s390x) must draw the same line.
+TEST(ReportTest, ReadsTimesUpToTheEdgeOfTheExtendedRange) {
+  const std::string largest(runtime::test_data::kLargestExtendedDigits);
+  const std::string negative = "-" + largest;
+  std::string raised = largest;
+  raised.back() = static_cast<char>(raised.back() + 1);
+  const std::string raisedMessage = "'" + raised + "' is not a valid floating point value";
+  const std::string spaced = "  " + largest + ",000E0  ";
+  const ErrorCase edge[] = {
+      {"100", largest, U',', typeid(EOverflow), "Floating point overflow"},
+      {"100", negative, U',', typeid(EOverflow), "Floating point overflow"},
+      {"100", spaced, U',', typeid(EOverflow), "Floating point overflow"},
+      {"100", raised, U',', typeid(EConvertError), raisedMessage},
+  };
+  for (const ErrorCase& failing : edge) ExpectError(failing);
 }
 
 TEST(ReportTest, EveryErrorIsAStandardException) {
