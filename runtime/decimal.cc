@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
-#include <system_error>
 #include <vector>
 
 #include "runtime/errors.h"
@@ -182,29 +181,6 @@ ExactDecimal StrToFloat(std::string_view text, DecimalSeparator separator) {
 
 void RequireDoubleRange(const ExactDecimal& value) {
   if (CompareMagnitude(value, LargestDouble()) > 0) throw EOverflow();
-}
-
-double ToDouble(const ExactDecimal& value) {
-  RequireDoubleRange(value);
-  const double zero = value.IsNegative() ? -0.0 : 0.0;
-  if (value.IsZero()) return zero;
-
-  // "-0.<digits>e<point>" is read by from_chars, which rounds correctly
-  // however many digits there are.
-  std::string text;
-  text.reserve(value.Digits().size() + 32);
-  text.append(value.IsNegative() ? "-0." : "0.").append(value.Digits()).append("e");
-  char exponent[24];
-  const auto written =
-      std::to_chars(std::begin(exponent), std::end(exponent), value.PointPosition());
-  text.append(exponent, written.ptr);
-
-  double result = 0;
-  const auto read = std::from_chars(text.data(), text.data() + text.size(), result);
-  // The value is known to be within the largest double, so the only range
-  // error left is an underflow to zero.
-  if (read.ec == std::errc::result_out_of_range) return zero;
-  return result;
 }
 
 std::int64_t Trunc(const ExactDecimal& value) {

@@ -64,11 +64,6 @@ ExactDecimal StrToFloat(std::string_view text, DecimalSeparator separator);
 // point overflow", when its exact magnitude exceeds the largest double.
 void RequireDoubleRange(const ExactDecimal& value);
 
-// The nearest double (ties to even). Values too small for a double become a
-// subnormal or a zero of the same sign without error. Throws EOverflow as
-// RequireDoubleRange does.
-double ToDouble(const ExactDecimal& value);
-
 // The integer part, truncated toward zero. Throws EInvalidOp, "Invalid
 // floating point operation", when the magnitude is 2^63 or more, so the range
 // is symmetric.

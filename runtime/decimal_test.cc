@@ -192,33 +192,18 @@ TEST(StrToFloatTest, ReadsMaximalTextsExactly) {
   EXPECT_EQ(Trunc(StrToFloat(spaces, kComma).ScaledByPowerOfTen(2)), 1270);
 }
 
-struct DoubleCase {
-  std::string_view text;
-  double expected;
+constexpr std::string_view kWithinDouble[] = {
+    "179769313486231570814527423731704356798070567525844996598917476803157260780028538760589558"
+    "632766878171540458953514382464234321326889464182768467546703537516986049910576551282076245"
+    "490090389328944075868508455133942304583236903222948165808559332123348274797826204144723168"
+    "738177180919299881250404026184124858368",  // the largest double itself
+    "-1,7976931348623157E308", "1E-400", "-0",
 };
 
-const DoubleCase kDoubles[] = {
-    {"12,7", 12.7},
-    {"-0,5", -0.5},
-    {"1,245E1", 12.45},
-    {"179769313486231570814527423731704356798070567525844996598917476803157260780028538760589558"
-     "632766878171540458953514382464234321326889464182768467546703537516986049910576551282076245"
-     "490090389328944075868508455133942304583236903222948165808559332123348274797826204144723168"
-     "738177180919299881250404026184124858368",
-     DBL_MAX},
-    {"4,9406564584124654E-324", std::numeric_limits<double>::denorm_min()},
-    {"2,4703282292062328E-324",
-     std::numeric_limits<double>::denorm_min()},  // above half: rounds up
-    {"1E-400", 0.0},
-    {"0,1000000000000000055511151231257827021181583404541015625", 0.1},
-};
-
-TEST(ToDoubleTest, RoundsToTheNearestDouble) {
-  for (const auto& [text, expected] : kDoubles) {
-    EXPECT_EQ(ToDouble(StrToFloat(text, kComma)), expected) << text;
+TEST(RequireDoubleRangeTest, AcceptsUpToTheLargestDouble) {
+  for (const std::string_view text : kWithinDouble) {
+    EXPECT_NO_THROW(RequireDoubleRange(StrToFloat(text, kComma))) << text;
   }
-  EXPECT_TRUE(std::signbit(ToDouble(StrToFloat("-1E-400", kComma))));
-  EXPECT_TRUE(std::signbit(ToDouble(StrToFloat("-0", kComma))));
 }
 
 constexpr std::string_view kBeyondDouble[] = {
@@ -229,12 +214,10 @@ constexpr std::string_view kBeyondDouble[] = {
     "738177180919299881250404026184124858368,5",  // the largest double plus a half
 };
 
-TEST(ToDoubleTest, OverflowsBeyondTheLargestDouble) {
+TEST(RequireDoubleRangeTest, OverflowsBeyondTheLargestDouble) {
   for (const std::string_view text : kBeyondDouble) {
-    const ExactDecimal value = StrToFloat(text, kComma);
-    EXPECT_THROW(RequireDoubleRange(value), EOverflow) << text;
     try {
-      ToDouble(value);
+      RequireDoubleRange(StrToFloat(text, kComma));
       ADD_FAILURE() << "no overflow for " << text;
     } catch (const EOverflow& error) {
       EXPECT_STREQ(error.what(), "Floating point overflow");

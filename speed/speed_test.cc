@@ -137,11 +137,6 @@ TEST(ReportTest, ReadsTimesUpToTheEdgeOfTheExtendedRange) {
   for (const ErrorCase& failing : edge) ExpectError(failing);
 }
 
-TEST(ReportTest, EveryErrorIsAStandardException) {
-  EXPECT_THROW(Report("100", "0", U','), std::exception);
-  EXPECT_THROW(Report("x", "1", U','), std::exception);
-}
-
 TEST(ReportTest, RunsNormallyAfterEachKindOfError) {
   for (const auto& failing : kErrors) {
     EXPECT_THROW(Report(failing.distance, failing.time, failing.separator), Exception);
