@@ -1,7 +1,7 @@
 // The application shell around the forms library: what the program arranges
 // with the platform before and after the application object exists.
-#ifndef FIRST_APP_SHELL_H_
-#define FIRST_APP_SHELL_H_
+#ifndef SPEED_APP_SHELL_H_
+#define SPEED_APP_SHELL_H_
 
 #include <QByteArray>
 #include <QImage>
@@ -66,4 +66,4 @@ void CloseMainFormOnSessionEnd();
 
 }  // namespace app
 
-#endif  // FIRST_APP_SHELL_H_
+#endif  // SPEED_APP_SHELL_H_

@@ -1,8 +1,8 @@
 // The application object: one per program. It holds the title,
 // reads the decimal separator, owns the main form, runs the event loop and
 // shows every error that leaves an event handler.
-#ifndef FIRST_FORMS_APPLICATION_H_
-#define FIRST_FORMS_APPLICATION_H_
+#ifndef SPEED_FORMS_APPLICATION_H_
+#define SPEED_FORMS_APPLICATION_H_
 
 #include <QApplication>
 #include <QString>
@@ -80,4 +80,4 @@ extern TApplication* Application;
 
 }  // namespace forms
 
-#endif  // FIRST_FORMS_APPLICATION_H_
+#endif  // SPEED_FORMS_APPLICATION_H_

@@ -1,6 +1,6 @@
 // TButton: a push button over QPushButton.
-#ifndef FIRST_FORMS_BUTTON_H_
-#define FIRST_FORMS_BUTTON_H_
+#ifndef SPEED_FORMS_BUTTON_H_
+#define SPEED_FORMS_BUTTON_H_
 
 #include <QPushButton>
 
@@ -35,4 +35,4 @@ class TButton : public QPushButton {
 
 }  // namespace forms
 
-#endif  // FIRST_FORMS_BUTTON_H_
+#endif  // SPEED_FORMS_BUTTON_H_

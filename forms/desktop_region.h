@@ -1,6 +1,6 @@
 // The number format chosen in the desktop's own regional settings.
-#ifndef FIRST_FORMS_DESKTOP_REGION_H_
-#define FIRST_FORMS_DESKTOP_REGION_H_
+#ifndef SPEED_FORMS_DESKTOP_REGION_H_
+#define SPEED_FORMS_DESKTOP_REGION_H_
 
 #include <memory>
 #include <string>
@@ -40,4 +40,4 @@ class DesktopRegion {
 
 }  // namespace forms
 
-#endif  // FIRST_FORMS_DESKTOP_REGION_H_
+#endif  // SPEED_FORMS_DESKTOP_REGION_H_

@@ -1,6 +1,6 @@
 // TEdit: a one-line edit box over QLineEdit.
-#ifndef FIRST_FORMS_EDIT_H_
-#define FIRST_FORMS_EDIT_H_
+#ifndef SPEED_FORMS_EDIT_H_
+#define SPEED_FORMS_EDIT_H_
 
 #include <QLineEdit>
 #include <string>
@@ -35,4 +35,4 @@ class TEdit : public QLineEdit {
 
 }  // namespace forms
 
-#endif  // FIRST_FORMS_EDIT_H_
+#endif  // SPEED_FORMS_EDIT_H_

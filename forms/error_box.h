@@ -1,6 +1,6 @@
 // The error box: how the application shows an error that left a handler.
-#ifndef FIRST_FORMS_ERROR_BOX_H_
-#define FIRST_FORMS_ERROR_BOX_H_
+#ifndef SPEED_FORMS_ERROR_BOX_H_
+#define SPEED_FORMS_ERROR_BOX_H_
 
 #include <QString>
 
@@ -24,4 +24,4 @@ void ShowErrorBox(const QString& title, const QString& text, QWidget* over);
 
 }  // namespace forms
 
-#endif  // FIRST_FORMS_ERROR_BOX_H_
+#endif  // SPEED_FORMS_ERROR_BOX_H_

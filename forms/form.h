@@ -1,7 +1,7 @@
 // TForm: a window holding controls at fixed places, scrolling when they do
 // not fit.
-#ifndef FIRST_FORMS_FORM_H_
-#define FIRST_FORMS_FORM_H_
+#ifndef SPEED_FORMS_FORM_H_
+#define SPEED_FORMS_FORM_H_
 
 #include <QString>
 #include <QWidget>
@@ -136,4 +136,4 @@ class TForm : public QWidget {
 
 }  // namespace forms
 
-#endif  // FIRST_FORMS_FORM_H_
+#endif  // SPEED_FORMS_FORM_H_

@@ -1,10 +1,10 @@
 // The forms library's test suites, run one after another by forms_test_main.
-#ifndef FIRST_FORMS_FORMS_TEST_H_
-#define FIRST_FORMS_FORMS_TEST_H_
+#ifndef SPEED_FORMS_FORMS_TEST_H_
+#define SPEED_FORMS_FORMS_TEST_H_
 
 int RunRulesTests(int argc, char* argv[]);
 int RunControlsTests(int argc, char* argv[]);
 int RunFormTests(int argc, char* argv[]);
 int RunWindowHintsTests(int argc, char* argv[]);
 
-#endif  // FIRST_FORMS_FORMS_TEST_H_
+#endif  // SPEED_FORMS_FORMS_TEST_H_

@@ -1,7 +1,7 @@
 // Event handlers: what a control calls when its event happens, and the one
 // place where an error leaving a handler is caught.
-#ifndef FIRST_FORMS_HANDLER_H_
-#define FIRST_FORMS_HANDLER_H_
+#ifndef SPEED_FORMS_HANDLER_H_
+#define SPEED_FORMS_HANDLER_H_
 
 #include <QObject>
 #include <functional>
@@ -23,4 +23,4 @@ void RunHandler(const TNotifyEvent& handler, TObject* sender) noexcept;
 
 }  // namespace forms
 
-#endif  // FIRST_FORMS_HANDLER_H_
+#endif  // SPEED_FORMS_HANDLER_H_

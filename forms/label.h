@@ -1,6 +1,6 @@
 // TLabel: a line of static text over QLabel.
-#ifndef FIRST_FORMS_LABEL_H_
-#define FIRST_FORMS_LABEL_H_
+#ifndef SPEED_FORMS_LABEL_H_
+#define SPEED_FORMS_LABEL_H_
 
 #include <QLabel>
 #include <string>
@@ -57,4 +57,4 @@ class TLabel : public QLabel {
 
 }  // namespace forms
 
-#endif  // FIRST_FORMS_LABEL_H_
+#endif  // SPEED_FORMS_LABEL_H_

@@ -1,6 +1,6 @@
 // Measures shared by the controls and the form's density scaling.
-#ifndef FIRST_FORMS_METRICS_H_
-#define FIRST_FORMS_METRICS_H_
+#ifndef SPEED_FORMS_METRICS_H_
+#define SPEED_FORMS_METRICS_H_
 
 class QFont;
 
@@ -16,4 +16,4 @@ int TextHeight(const QFont& font);
 
 }  // namespace forms
 
-#endif  // FIRST_FORMS_METRICS_H_
+#endif  // SPEED_FORMS_METRICS_H_

@@ -1,6 +1,6 @@
 // The regional settings the program follows: the decimal symbol.
-#ifndef FIRST_FORMS_REGIONAL_H_
-#define FIRST_FORMS_REGIONAL_H_
+#ifndef SPEED_FORMS_REGIONAL_H_
+#define SPEED_FORMS_REGIONAL_H_
 
 #include <locale.h>
 
@@ -26,4 +26,4 @@ char32_t SingleCharacter(const char* text, locale_t locale);
 
 }  // namespace forms
 
-#endif  // FIRST_FORMS_REGIONAL_H_
+#endif  // SPEED_FORMS_REGIONAL_H_

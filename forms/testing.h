@@ -1,7 +1,7 @@
 // Helpers for the QtTest suites of the forms library and of the forms built
 // on it. Test code only.
-#ifndef FIRST_FORMS_TESTING_H_
-#define FIRST_FORMS_TESTING_H_
+#ifndef SPEED_FORMS_TESTING_H_
+#define SPEED_FORMS_TESTING_H_
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -57,4 +57,4 @@ inline SeenBox WhileBoxIsOpen(const std::function<void()>& action) {
 
 }  // namespace forms::testing
 
-#endif  // FIRST_FORMS_TESTING_H_
+#endif  // SPEED_FORMS_TESTING_H_

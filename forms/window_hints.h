@@ -7,8 +7,8 @@
 // and it leaves the decorations to the window manager, which then adds its
 // window-menu button. A form's border icons say more than that, so the form
 // writes the hints itself each time it is shown.
-#ifndef FIRST_FORMS_WINDOW_HINTS_H_
-#define FIRST_FORMS_WINDOW_HINTS_H_
+#ifndef SPEED_FORMS_WINDOW_HINTS_H_
+#define SPEED_FORMS_WINDOW_HINTS_H_
 
 #include <cstdint>
 
@@ -59,4 +59,4 @@ void WriteMotifHints(QWidget* window, MotifHints hints);
 
 }  // namespace forms
 
-#endif  // FIRST_FORMS_WINDOW_HINTS_H_
+#endif  // SPEED_FORMS_WINDOW_HINTS_H_

@@ -1,6 +1,6 @@
 // What every test of the main window starts and ends with. Test code only.
-#ifndef FIRST_MAINWINDOW_FORM1_FIXTURE_H_
-#define FIRST_MAINWINDOW_FORM1_FIXTURE_H_
+#ifndef SPEED_MAINWINDOW_FORM1_FIXTURE_H_
+#define SPEED_MAINWINDOW_FORM1_FIXTURE_H_
 
 #include <memory>
 
@@ -34,4 +34,4 @@ class Form1Fixture {
 
 }  // namespace mainwindow::testing
 
-#endif  // FIRST_MAINWINDOW_FORM1_FIXTURE_H_
+#endif  // SPEED_MAINWINDOW_FORM1_FIXTURE_H_

@@ -1,8 +1,8 @@
 // The program's window: the distance and time boxes, the result label and the
 // two buttons. Its layout is mainwindow.ui; its behaviour is the two click
 // handlers.
-#ifndef FIRST_MAINWINDOW_MAINWINDOW_H_
-#define FIRST_MAINWINDOW_MAINWINDOW_H_
+#ifndef SPEED_MAINWINDOW_MAINWINDOW_H_
+#define SPEED_MAINWINDOW_MAINWINDOW_H_
 
 #include <memory>
 
@@ -40,4 +40,4 @@ class TForm1 : public forms::TForm {
 
 extern TForm1* Form1;
 
-#endif  // FIRST_MAINWINDOW_MAINWINDOW_H_
+#endif  // SPEED_MAINWINDOW_MAINWINDOW_H_

@@ -1,6 +1,6 @@
 // Decimal numbers kept exactly as typed, and their conversions.
-#ifndef FIRST_RUNTIME_DECIMAL_H_
-#define FIRST_RUNTIME_DECIMAL_H_
+#ifndef SPEED_RUNTIME_DECIMAL_H_
+#define SPEED_RUNTIME_DECIMAL_H_
 
 #include <cstdint>
 #include <string>
@@ -71,4 +71,4 @@ std::int64_t Trunc(const ExactDecimal& value);
 
 }  // namespace runtime
 
-#endif  // FIRST_RUNTIME_DECIMAL_H_
+#endif  // SPEED_RUNTIME_DECIMAL_H_

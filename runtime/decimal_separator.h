@@ -1,6 +1,6 @@
 // The decimal symbol of the regional settings, as the conversions use it.
-#ifndef FIRST_RUNTIME_DECIMAL_SEPARATOR_H_
-#define FIRST_RUNTIME_DECIMAL_SEPARATOR_H_
+#ifndef SPEED_RUNTIME_DECIMAL_SEPARATOR_H_
+#define SPEED_RUNTIME_DECIMAL_SEPARATOR_H_
 
 #include <array>
 #include <cstddef>
@@ -51,4 +51,4 @@ class DecimalSeparator {
 
 }  // namespace runtime
 
-#endif  // FIRST_RUNTIME_DECIMAL_SEPARATOR_H_
+#endif  // SPEED_RUNTIME_DECIMAL_SEPARATOR_H_

@@ -1,7 +1,7 @@
 // The runtime's error classes. Every failure is an exception carrying its
 // message; the application shows the message, nothing else inspects it.
-#ifndef FIRST_RUNTIME_ERRORS_H_
-#define FIRST_RUNTIME_ERRORS_H_
+#ifndef SPEED_RUNTIME_ERRORS_H_
+#define SPEED_RUNTIME_ERRORS_H_
 
 #include <exception>
 #include <string>
@@ -45,4 +45,4 @@ class EInvalidOp : public Exception {
 
 }  // namespace runtime
 
-#endif  // FIRST_RUNTIME_ERRORS_H_
+#endif  // SPEED_RUNTIME_ERRORS_H_

@@ -1,6 +1,6 @@
 // Writing a floating-point value with a fixed number of decimals.
-#ifndef FIRST_RUNTIME_FIXED_H_
-#define FIRST_RUNTIME_FIXED_H_
+#ifndef SPEED_RUNTIME_FIXED_H_
+#define SPEED_RUNTIME_FIXED_H_
 
 #include <string>
 
@@ -34,4 +34,4 @@ std::string FloatToStrF(double value, int precision, int decimals, DecimalSepara
 
 }  // namespace runtime
 
-#endif  // FIRST_RUNTIME_FIXED_H_
+#endif  // SPEED_RUNTIME_FIXED_H_

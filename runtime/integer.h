@@ -1,6 +1,6 @@
 // Reading and writing whole numbers.
-#ifndef FIRST_RUNTIME_INTEGER_H_
-#define FIRST_RUNTIME_INTEGER_H_
+#ifndef SPEED_RUNTIME_INTEGER_H_
+#define SPEED_RUNTIME_INTEGER_H_
 
 #include <cstdint>
 #include <string>
@@ -34,4 +34,4 @@ std::string IntToStr(std::int64_t value);
 
 }  // namespace runtime
 
-#endif  // FIRST_RUNTIME_INTEGER_H_
+#endif  // SPEED_RUNTIME_INTEGER_H_

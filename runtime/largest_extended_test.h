@@ -1,7 +1,7 @@
 // Test data: the largest 80-bit extended value, the upper bound of the times
 // the calculation reads.
-#ifndef FIRST_RUNTIME_LARGEST_EXTENDED_TEST_H_
-#define FIRST_RUNTIME_LARGEST_EXTENDED_TEST_H_
+#ifndef SPEED_RUNTIME_LARGEST_EXTENDED_TEST_H_
+#define SPEED_RUNTIME_LARGEST_EXTENDED_TEST_H_
 
 #include <string_view>
 
@@ -67,4 +67,4 @@ inline constexpr std::string_view kLargestExtendedDigits =
 
 }  // namespace runtime::test_data
 
-#endif  // FIRST_RUNTIME_LARGEST_EXTENDED_TEST_H_
+#endif  // SPEED_RUNTIME_LARGEST_EXTENDED_TEST_H_

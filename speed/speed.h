@@ -1,6 +1,6 @@
 // The program's one piece of logic: the average speed over a distance.
-#ifndef FIRST_SPEED_SPEED_H_
-#define FIRST_SPEED_SPEED_H_
+#ifndef SPEED_SPEED_SPEED_H_
+#define SPEED_SPEED_SPEED_H_
 
 #include <string>
 #include <string_view>
@@ -48,4 +48,4 @@ std::string Report(std::string_view distanceText, std::string_view timeText,
 
 }  // namespace speed
 
-#endif  // FIRST_SPEED_SPEED_H_
+#endif  // SPEED_SPEED_SPEED_H_

@@ -1,22 +1,22 @@
 # Shared by the per-architecture toolchain files: Debian's cross compilers
 # (g++-<triplet>), the target's libraries under /usr/<triplet>, and qemu-user
 # to run what is built, for test discovery and for CTest alike. Expects
-# FIRST_CROSS_TRIPLET (e.g. aarch64-linux-gnu) and FIRST_CROSS_QEMU (e.g.
+# SPEED_CROSS_TRIPLET (e.g. aarch64-linux-gnu) and SPEED_CROSS_QEMU (e.g.
 # qemu-aarch64) to be set by the including file.
 set(CMAKE_SYSTEM_NAME Linux)
 
 # googletest's sources declare C as well as C++.
-set(CMAKE_C_COMPILER ${FIRST_CROSS_TRIPLET}-gcc)
-set(CMAKE_CXX_COMPILER ${FIRST_CROSS_TRIPLET}-g++)
+set(CMAKE_C_COMPILER ${SPEED_CROSS_TRIPLET}-gcc)
+set(CMAKE_CXX_COMPILER ${SPEED_CROSS_TRIPLET}-g++)
 
 # Libraries and headers of the target only; programs (qemu, the build tools)
 # of the host.
-set(CMAKE_FIND_ROOT_PATH /usr/${FIRST_CROSS_TRIPLET})
+set(CMAKE_FIND_ROOT_PATH /usr/${SPEED_CROSS_TRIPLET})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # -L: the target's dynamic loader and shared libraries (libstdc++, libc).
-find_program(FIRST_CROSS_EMULATOR ${FIRST_CROSS_QEMU} REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${FIRST_CROSS_EMULATOR} -L /usr/${FIRST_CROSS_TRIPLET})
+find_program(SPEED_CROSS_EMULATOR ${SPEED_CROSS_QEMU} REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${SPEED_CROSS_EMULATOR} -L /usr/${SPEED_CROSS_TRIPLET})

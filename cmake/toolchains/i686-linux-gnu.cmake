@@ -1,6 +1,6 @@
 # i386: little-endian, 32-bit; long double is x87 extended, and double
 # arithmetic runs on the x87 unit too.
 set(CMAKE_SYSTEM_PROCESSOR i686)
-set(FIRST_CROSS_TRIPLET i686-linux-gnu)
-set(FIRST_CROSS_QEMU qemu-i386)
+set(SPEED_CROSS_TRIPLET i686-linux-gnu)
+set(SPEED_CROSS_QEMU qemu-i386)
 include(${CMAKE_CURRENT_LIST_DIR}/debian-cross.cmake)
