@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QProxyStyle>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -16,6 +15,7 @@
 #include <memory>
 
 #include "forms/error_box.h"
+#include "forms/testing.h"
 
 namespace {
 
@@ -92,17 +92,6 @@ Reading Read(QMessageBox* box, const QString& message) {
   }
   return reading;
 }
-
-// Puts icons on dialog buttons, as the styles of the X11 and Wayland
-// desktops do.
-class ButtonIconsStyle : public QProxyStyle {
- public:
-  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                QStyleHintReturn* returnData) const override {
-    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
-    return QProxyStyle::styleHint(hint, option, widget, returnData);
-  }
-};
 
 }  // namespace
 
@@ -185,7 +174,7 @@ class ErrorBoxTest : public QObject {
   }
 
   void everyBoxPaintsTheSameIconPixmaps() {
-    QApplication::setStyle(new ButtonIconsStyle);
+    QApplication::setStyle(new forms::testing::ButtonIconsStyle);
     QList<qint64> icons, okIcons;
     for (int i = 0; i < 2; ++i) {
       const bool shown = WhileOpen(

@@ -7,10 +7,23 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QTimer>
 #include <functional>
 
 namespace forms::testing {
+
+// Puts icons on dialog buttons, as the styles of the X11 and Wayland
+// desktops do and the offscreen platform's does not, so that an error box
+// paints what a desktop user sees.
+class ButtonIconsStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
 
 // What a message box showed while it was open.
 struct SeenBox {

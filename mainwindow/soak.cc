@@ -13,7 +13,6 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QMessageBox>
-#include <QProxyStyle>
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
@@ -22,6 +21,7 @@
 #include <vector>
 
 #include "forms/application.h"
+#include "forms/testing.h"
 #include "mainwindow/mainwindow.h"
 
 namespace {
@@ -65,18 +65,6 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
   if (message.contains(QLatin1String("propagateSizeHints"))) return;
   previousHandler(type, context, message);
 }
-
-// Puts icons on dialog buttons, as the styles of the X11 and Wayland
-// desktops do and the offscreen platform's does not: the soak paints what a
-// desktop user sees.
-class ButtonIconsStyle : public QProxyStyle {
- public:
-  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                QStyleHintReturn* returnData) const override {
-    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
-    return QProxyStyle::styleHint(hint, option, widget, returnData);
-  }
-};
 
 // A report's line breaks as "\r", for the terminal.
 std::string OneLine(const std::string& text) {
@@ -199,7 +187,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
-    QApplication::setStyle(new ButtonIconsStyle);
+    QApplication::setStyle(new forms::testing::ButtonIconsStyle);
   }
   forms::Application->CreateForm(Form1);
   Soak soak(calculations, warmUp, alternate);
