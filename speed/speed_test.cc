@@ -157,10 +157,19 @@ TEST(ReportTest, QuotesMaximalTextsWhole) {
 
 // The application's toolkit switches the C library to the user's locale; the
 // calculation must read and write the same whatever that locale is.
+// German writes a decimal comma; Windows' C runtime names its locales by
+// language, country and code page rather than as POSIX does.
+#ifdef _WIN32
+constexpr char kCommaLocale[] = "German_Germany.1252";
+#else
+constexpr char kCommaLocale[] = "de_DE.UTF-8";
+#endif
+
 TEST(ReportTest, IgnoresTheCLibraryLocale) {
-  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
-    GTEST_SKIP() << "de_DE.UTF-8 is not generated (scripts/bootstrap does it)";
+  if (std::setlocale(LC_ALL, kCommaLocale) == nullptr) {
+    GTEST_SKIP() << kCommaLocale << " is not available (scripts/bootstrap generates it)";
   }
+  ASSERT_STREQ(std::localeconv()->decimal_point, ",") << kCommaLocale;
   const std::string withComma = Report("100", "12,7", U',');
   const std::string withFullStop = Report("100", "12.7", U'.');
   const std::string overflow = [] {

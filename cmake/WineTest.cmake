@@ -1,0 +1,29 @@
+# Windows programs run under Wine here. One CTest fixture, `wine`, gives the
+# whole test run a virtual X display and a Wine prefix in the build tree,
+# started by the setup test and ended by the cleanup test (tests/wine/session);
+# tests/wine/run, the toolchain's CMAKE_CROSSCOMPILING_EMULATOR, runs each
+# program within it.
+set(SPEED_WINE_SESSION ${PROJECT_BINARY_DIR}/wine/session.env CACHE INTERNAL
+    "What tests/wine/run needs: the display and the Wine prefix of the test run")
+
+add_test(NAME wine.setup
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/wine/session start ${SPEED_WINE_SESSION})
+add_test(NAME wine.cleanup
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/wine/session stop ${SPEED_WINE_SESSION})
+# A first start of Wine in a fresh prefix creates it, which takes a while.
+set_tests_properties(wine.setup PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
+set_tests_properties(wine.cleanup PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 60)
+
+# speed_add_wine_test(<name> <command> [<argument>...])
+# A test that runs Windows programs: as add_test(NAME <name> COMMAND ...),
+# within the test run's display and Wine prefix. A command that names an
+# executable target runs under Wine by itself; a script of the host finds
+# the session's file in SPEED_WINE_SESSION and runs Windows programs with
+# tests/wine/run. Add variables with
+#   set_property(TEST <name> APPEND PROPERTY ENVIRONMENT VAR=value)
+# since set_tests_properties(... ENVIRONMENT ...) would replace the session's.
+function(speed_add_wine_test name)
+  add_test(NAME ${name} COMMAND ${ARGN})
+  set_property(TEST ${name} APPEND PROPERTY FIXTURES_REQUIRED wine)
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "SPEED_WINE_SESSION=${SPEED_WINE_SESSION}")
+endfunction()
