@@ -225,8 +225,10 @@ class AppTest : public QObject {
     const QIcon icon = QApplication::windowIcon();
     QVERIFY(!icon.isNull());
     QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
-    TForm1 form;
-    QCOMPARE(form.windowIcon().cacheKey(), icon.cacheKey());
+    const auto form = forms::CreateForm<TForm1>();
+    const QImage shown =
+        form->windowIcon().pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(shown, app::MainIcon().convertToFormat(QImage::Format_ARGB32));
   }
 
   void programIsTitledSpeed() {

@@ -1,83 +1,12 @@
-// The application object: one per program. It holds the title,
-// reads the decimal separator, owns the main form, runs the event loop and
-// shows every error that leaves an event handler.
+// TApplication, the application object, and Application, the one instance. One API on every port:
+// this header includes the class of the port the build uses (see forms/README.md).
 #ifndef SPEED_FORMS_APPLICATION_H_
 #define SPEED_FORMS_APPLICATION_H_
 
-#include <QApplication>
-#include <QString>
-#include <memory>
-#include <stdexcept>
-
-#include "forms/desktop_region.h"
-#include "forms/form.h"
-#include "forms/handler.h"
-
-namespace forms {
-
-// The application title for an executable: its file name without the
-// directory, cut at the first ".", with every character after the first in
-// lower case, and at most 255 characters long. "/opt/bin/Speed.Exe" gives
-// "Speed".
-QString ApplicationTitle(const QString& executablePath);
-
-class TApplication : public QApplication {
-  Q_OBJECT
-
- public:
-  // Sets up Qt and the application object: the title from this executable's
-  // file name, and the translations of Qt's own texts (the edit boxes' menu)
-  // for the user's language.
-  TApplication(int& argc, char** argv);
-  ~TApplication() override;
-  TApplication(const TApplication&) = delete;
-  TApplication& operator=(const TApplication&) = delete;
-
-  const QString& Title() const { return title_; }
-
-  // The decimal symbol of the regional settings as they are now (see
-  // UserDecimalSeparator and DesktopRegion). Read afresh at every call, so a
-  // calculation follows a change the user made in the desktop's settings
-  // while the program runs.
-  char32_t DecimalSeparator();
-
-  // The main form; closing it ends the program.
-  TForm* MainForm() const { return mainForm_.get(); }
-
-  // Creates the program's one form, of class Form, owned by the application,
-  // and stores it in `reference`. Throws std::logic_error if it exists
-  // already.
-  template <class Form>
-  void CreateForm(Form*& reference) {
-    if (mainForm_ != nullptr) throw std::logic_error("the main form exists already");
-    auto form = std::make_unique<Form>();
-    reference = form.get();
-    mainForm_ = std::move(form);
-  }
-
-  // Shows the main form and runs the event loop until the program is told to
-  // terminate. Returns the exit code: 0.
-  int Run();
-
-  // Ends the event loop.
-  void Terminate();
-
-  // Shows the exception being handled in the error box. Called from inside a
-  // catch block by RunHandler; never throws.
-  void HandleException(TObject* Sender) noexcept;
-
-  // Shows an error message as the error box does, with the full-stop rule.
-  void ShowException(const QString& message);
-
- private:
-  QString title_;
-  DesktopRegion desktopRegion_;
-  std::unique_ptr<TForm> mainForm_;
-};
-
-// The one application object, while it exists.
-extern TApplication* Application;
-
-}  // namespace forms
+#if defined(SPEED_FORMS_WIN32)
+#include "forms/win32/application.h"
+#else
+#include "forms/qt/application.h"
+#endif
 
 #endif  // SPEED_FORMS_APPLICATION_H_

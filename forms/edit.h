@@ -1,38 +1,12 @@
-// TEdit: a one-line edit box over QLineEdit.
+// TEdit, a one-line edit box. One API on every port: this header includes the class of the
+// port the build uses (see forms/README.md).
 #ifndef SPEED_FORMS_EDIT_H_
 #define SPEED_FORMS_EDIT_H_
 
-#include <QLineEdit>
-#include <string>
-
-namespace forms {
-
-// A sunken box of fixed height (the font's text height plus 8 pixels) taking
-// up to 32767 characters of any kind. Like other single-line boxes, it keeps
-// a pasted or dropped text only up to its first line break (CR, LF or CR LF);
-// whatever else is typed or pasted goes in unfiltered, tabs included. It
-// selects its whole text when it gets the focus other than by a mouse click,
-// hides its selection while it lacks the focus, and lets Enter and Esc do
-// nothing. Right-clicking gives Qt's standard edit menu.
-class TEdit : public QLineEdit {
-  Q_OBJECT
-
- public:
-  explicit TEdit(QWidget* parent = nullptr);
-
-  // The text, in UTF-8.
-  std::string Text() const;
-
- protected:
-  void focusInEvent(QFocusEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void changeEvent(QEvent* event) override;
-
- private:
-  void AdjustHeight();
-  void HideInactiveSelection();
-};
-
-}  // namespace forms
+#if defined(SPEED_FORMS_WIN32)
+#include "forms/win32/edit.h"
+#else
+#include "forms/qt/edit.h"
+#endif
 
 #endif  // SPEED_FORMS_EDIT_H_

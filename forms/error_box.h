@@ -1,27 +1,12 @@
-// The error box: how the application shows an error that left a handler.
+// the error box. One API on every port: this header includes the class of the
+// port the build uses (see forms/README.md).
 #ifndef SPEED_FORMS_ERROR_BOX_H_
 #define SPEED_FORMS_ERROR_BOX_H_
 
-#include <QString>
-
-class QWidget;
-
-namespace forms {
-
-// The text shown for an error message: the message, with a full stop added
-// when it is not empty and its last character's code is greater than that of
-// "." (so a message ending in a letter gains one, one ending in ".", "!" or a
-// space does not).
-QString ErrorBoxText(QString message);
-
-// Shows `text` in a modal box over the whole application: `title` as its
-// caption, the critical (stop) icon and a single OK button. The text is shown
-// as typed, never as markup. The box, frame included, keeps within the free
-// area of its screen; a text that Qt's message box could not show whole
-// there is wrapped, inside words too, and scrolls. Returns when the user has
-// dismissed it.
-void ShowErrorBox(const QString& title, const QString& text, QWidget* over);
-
-}  // namespace forms
+#if defined(SPEED_FORMS_WIN32)
+#include "forms/win32/error_box.h"
+#else
+#include "forms/qt/error_box.h"
+#endif
 
 #endif  // SPEED_FORMS_ERROR_BOX_H_

@@ -14,7 +14,7 @@ namespace mainwindow::testing {
 class Form1Fixture {
  public:
   TForm1* Open() {
-    form_ = std::make_unique<TForm1>();
+    form_ = forms::CreateForm<TForm1>();
     Form1 = form_.get();
     form_->show();
     return form_.get();

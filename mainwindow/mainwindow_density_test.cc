@@ -8,7 +8,8 @@
 #include <memory>
 
 #include "forms/application.h"
-#include "forms/metrics.h"
+#include "forms/common/rules.h"
+#include "forms/qt/metrics.h"
 #include "mainwindow/form1_fixture.h"
 #include "mainwindow/mainwindow.h"
 

@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "forms/application.h"
-#include "forms/metrics.h"
-#include "forms/testing.h"
+#include "forms/qt/metrics.h"
+#include "forms/qt/testing.h"
 #include "mainwindow/form1_fixture.h"
 #include "mainwindow/mainwindow.h"
 
@@ -131,7 +131,7 @@ class MainWindowTest : public QObject {
   void startingTextsGiveTheStartingReport() {
     form_->Button1->click();
     QCOMPARE(form_->Label4->Caption(), Utf8(kStartingReport));
-    QCOMPARE(forms::TLabel::DisplayText(form_->Label4->text()),
+    QCOMPARE(form_->Label4->text(),
              QStringLiteral("Дистанция: 100 м\nВремя: 12 мин 70 сек \nСкорость: 0,46 км/час"));
     QCOMPARE(form_->Label4->geometry(), QRect(48, 152, 217, 97));
     // The same texts again give the same report.

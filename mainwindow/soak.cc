@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "forms/application.h"
-#include "forms/testing.h"
+#include "forms/qt/testing.h"
 #include "mainwindow/mainwindow.h"
 
 namespace {

@@ -1,0 +1,84 @@
+#include "forms/common/description.h"
+
+#include <set>
+#include <stdexcept>
+
+namespace forms {
+
+namespace {
+
+[[noreturn]] void Refuse(std::string_view form, std::string_view what) {
+  std::string message(form);
+  message += ": ";
+  message += what;
+  throw std::invalid_argument(message);
+}
+
+std::string_view Trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+BorderIcons ParseBorderIcons(const FormDescription& form) {
+  BorderIcons icons;
+  std::string_view rest = form.borderIcons;
+  while (!rest.empty()) {
+    const auto comma = rest.find(',');
+    const std::string_view icon = Trimmed(rest.substr(0, comma));
+    rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    if (icon.empty()) continue;
+    if (icon != "biMaximize") Refuse(form.name, "unknown border icon " + std::string(icon));
+    icons.maximize = true;
+  }
+  return icons;
+}
+
+}  // namespace
+
+BorderIcons CheckDescription(const FormDescription& form) {
+  const BorderIcons icons = ParseBorderIcons(form);
+  if (form.color != "clBtnFace") Refuse(form.name, "unknown colour " + std::string(form.color));
+  if (form.fontHeight <= 0) Refuse(form.name, "the font height must be positive");
+  if (form.pixelsPerInch <= 0) Refuse(form.name, "the design density must be positive");
+  if (form.textHeight <= 0) Refuse(form.name, "the text height must be positive");
+  std::set<std::string_view> names;
+  for (const ControlDescription& control : form.controls) {
+    if (!names.insert(control.name).second) {
+      Refuse(form.name, "two controls named " + std::string(control.name));
+    }
+  }
+  for (const std::string_view stop : form.tabOrder) {
+    if (!names.contains(stop)) Refuse(form.name, "no control named " + std::string(stop));
+  }
+  for (const ControlDescription& control : form.controls) {
+    if (!control.focusControl.empty() && !names.contains(control.focusControl)) {
+      Refuse(form.name, "no control named " + std::string(control.focusControl));
+    }
+  }
+  return icons;
+}
+
+const ControlDescription* FindControl(const FormDescription& form, std::string_view name) {
+  for (const ControlDescription& control : form.controls) {
+    if (control.name == name) return &control;
+  }
+  return nullptr;
+}
+
+void FormBindings::BindFields(std::string_view form,
+                              const std::function<TObject*(std::string_view)>& find) const {
+  for (const FieldBinding& field : fields_) {
+    TObject* control = find(field.name);
+    if (control == nullptr) Refuse(form, "no control named " + field.name);
+    if (!field.bind(control)) Refuse(form, "the control " + field.name + " is of another class");
+  }
+}
+
+const TNotifyEvent& FormBindings::HandlerNamed(std::string_view form, std::string_view name) const {
+  const auto handler = handlers_.find(name);
+  if (handler == handlers_.end()) Refuse(form, "no handler named " + std::string(name));
+  return handler->second;
+}
+
+}  // namespace forms

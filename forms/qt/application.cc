@@ -1,0 +1,94 @@
+#include "forms/qt/application.h"
+
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <cstdio>
+#include <exception>
+
+#include "forms/common/rules.h"
+#include "forms/qt/error_box.h"
+#include "forms/qt/regional.h"
+
+namespace forms {
+
+TApplication* Application = nullptr;
+
+namespace {
+
+// What has to be settled before Qt starts. Forms place and scale themselves
+// in real pixels (see TForm), so Qt's own scaling is limited to whole
+// multiples of the device pixel; a fractional screen density (120 or 144 dots
+// per inch) reaches the forms as the logical density instead.
+int& BeforeQt(int& argc) {
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+  return argc;
+}
+
+}  // namespace
+
+QString ApplicationTitle(const QString& executablePath) {
+  const QString name = executablePath.mid(executablePath.lastIndexOf(QLatin1Char('/')) + 1);
+  const std::u32string title = forms::ApplicationTitle(
+      name.toStdU32String(), [](char32_t c) { return static_cast<char32_t>(QChar::toLower(c)); });
+  return QString::fromStdU32String(title);
+}
+
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(BeforeQt(argc), argv), title_(ApplicationTitle(applicationFilePath())) {
+  Application = this;
+  auto* translator = new QTranslator(this);
+  if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    installTranslator(translator);
+  }
+}
+
+TApplication::~TApplication() {
+  mainForm_.reset();
+  Application = nullptr;
+}
+
+char32_t TApplication::DecimalSeparator() {
+  return UserDecimalSeparator(desktopRegion_.LocaleName());
+}
+
+int TApplication::Run() {
+  if (mainForm_ != nullptr) mainForm_->show();
+  return exec();
+}
+
+void TApplication::Terminate() { quit(); }
+
+void TApplication::ShowException(const std::string& message) {
+  QWidget* over = activeWindow();
+  if (over == nullptr) over = mainForm_.get();
+  const std::string text = ErrorBoxText(message);
+  ShowErrorBox(title_, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), over);
+}
+
+void TApplication::HandleException(TObject* /*Sender*/, const std::exception_ptr& error) noexcept {
+  const std::string message = ExceptionMessage(error);
+  try {
+    ShowException(message);
+  } catch (...) {
+    // The error box itself failed (out of memory): the message goes to the
+    // terminal instead, and the program carries on.
+    std::fprintf(stderr, "%s\n", message.c_str());
+  }
+}
+
+namespace detail {
+
+void HandleHandlerException(TObject* sender, const std::exception_ptr& error) noexcept {
+  if (Application != nullptr) {
+    Application->HandleException(sender, error);
+  } else {
+    std::fprintf(stderr, "An error left an event handler with no application to show it: %s\n",
+                 ExceptionMessage(error).c_str());
+  }
+}
+
+}  // namespace detail
+
+}  // namespace forms

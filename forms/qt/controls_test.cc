@@ -1,0 +1,459 @@
+// Labels, edit boxes and buttons, and the guard around every handler.
+#include <QClipboard>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTest>
+#include <QtMath>
+#include <memory>
+#include <stdexcept>
+
+#include "forms/qt/application.h"
+#include "forms/qt/button.h"
+#include "forms/qt/edit.h"
+#include "forms/qt/label.h"
+#include "forms/qt/metrics.h"
+#include "forms/qt/testing.h"
+#include "runtime/errors.h"
+
+using forms::testing::WhileBoxIsOpen;
+
+namespace {
+
+// Counts the key presses that reach a widget.
+class KeyCounter : public QObject {
+ public:
+  int presses = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) ++presses;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+QFont FormFont(int pixelSize) {
+  QFont font(QStringLiteral("Times New Roman"));
+  font.setPixelSize(pixelSize);
+  return font;
+}
+
+}  // namespace
+
+class ControlsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QWidget> window_;
+
+ private slots:
+  void init() {
+    window_ = std::make_unique<QWidget>();
+    window_->setFont(FormFont(15));
+    window_->resize(400, 300);
+  }
+
+  void cleanup() { window_.reset(); }
+
+  // ---- TLabel
+
+  void labelShowsEveryLineBreakAsOne_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("carriage returns") << "a\rb\rc"
+                                      << "a\nb\nc";
+    QTest::newRow("CR LF is one break") << "a\r\nb"
+                                        << "a\nb";
+    QTest::newRow("line feed") << "a\nb"
+                               << "a\nb";
+    QTest::newRow("LF CR is two") << "a\n\rb"
+                                  << "a\n\nb";
+    QTest::newRow("trailing space kept") << "a \rb"
+                                         << "a \nb";
+    QTest::newRow("none") << "abc"
+                          << "abc";
+  }
+
+  void labelShowsEveryLineBreakAsOne() {
+    QFETCH(QString, caption);
+    QFETCH(QString, shown);
+    auto* label = new forms::TLabel(window_.get());
+    label->SetCaption(caption.toStdString());
+    QCOMPARE(label->Caption(), caption.toStdString());
+    QCOMPARE(label->text(), shown);
+    // Sized as shown: one line per break.
+    QCOMPARE(label->size(), label->sizeHint());
+    const int lines = static_cast<int>(shown.count(QLatin1Char('\n'))) + 1;
+    QVERIFY(label->height() >= lines * QFontMetrics(label->font()).height());
+  }
+
+  void labelCaptionIsUtf8AndKeptExactly() {
+    auto* label = new forms::TLabel(window_.get());
+    const std::string report = "Дистанция: 100 м\rВремя: 12 мин 70 сек \rСкорость: 0,46 км/час";
+    label->SetCaption(report);
+    QCOMPARE(label->Caption(), report);
+    QCOMPARE(label->text(), forms::TLabel::DisplayText(report));
+    auto* threeLines = new forms::TLabel(window_.get());
+    threeLines->SetCaption("1\n2\n3");
+    QCOMPARE(label->height(), threeLines->height());
+  }
+
+  void labelKeepsQLabelsOwnSettings() {
+    auto* plain = new forms::TLabel(window_.get());
+    plain->SetCaption("one\rtwo");
+    auto* spaced = new forms::TLabel(window_.get());
+    spaced->setMargin(6);
+    spaced->setIndent(10);
+    spaced->SetCaption("one\rtwo");
+    // The indent goes before the text on each edge it is aligned to: left and top.
+    QCOMPARE(spaced->size(), plain->size() + QSize(2 * 6 + 10, 2 * 6 + 10));
+    auto* right = new forms::TLabel(window_.get());
+    right->SetAutoSize(false);
+    right->setGeometry(0, 0, 200, 40);
+    right->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    right->SetCaption("x");
+    auto* left = new forms::TLabel(window_.get());
+    left->SetAutoSize(false);
+    left->setGeometry(0, 0, 200, 40);
+    left->SetCaption("x");
+    QVERIFY(right->grab().toImage() != left->grab().toImage());
+  }
+
+  void labelPaintsEachLineBreakAsANewLine() {
+    auto* broken = new forms::TLabel(window_.get());
+    broken->SetCaption("one\rtwo");
+    auto* fed = new forms::TLabel(window_.get());
+    fed->SetCaption("one\ntwo");
+    QCOMPARE(broken->size(), fed->size());
+    QCOMPARE(broken->grab().toImage(), fed->grab().toImage());
+  }
+
+  void labelShowsPlainTextFromTheTopLeft() {
+    auto* label = new forms::TLabel(window_.get());
+    label->SetCaption("<b>bold</b>");
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    QCOMPARE(label->sizeHint().width(),
+             qCeil(QFontMetricsF(label->font()).horizontalAdvance(QStringLiteral("<b>bold</b>"))));
+  }
+
+  void selfSizingLabelFitsCaptionAndFont() {
+    auto* label = new forms::TLabel(window_.get());
+    label->setGeometry(10, 20, 300, 100);
+    label->SetCaption("Время:");
+    QCOMPARE(label->pos(), QPoint(10, 20));
+    QCOMPARE(label->height(), 17);
+    QCOMPARE(label->width(),
+             qCeil(QFontMetricsF(label->font()).horizontalAdvance(QStringLiteral("Время:"))));
+    label->SetCaption("one\rtwo");
+    QCOMPARE(label->size(), label->sizeHint());
+    QVERIFY(label->height() >= 2 * 17);
+    label->setFont(FormFont(30));
+    QCOMPARE(label->size(), label->sizeHint());
+    QVERIFY(label->height() > 2 * 30);
+    QCOMPARE(label->pos(), QPoint(10, 20));
+  }
+
+  void fixedLabelKeepsItsBoxAndWraps() {
+    auto* label = new forms::TLabel(window_.get());
+    label->SetAutoSize(false);
+    label->setWordWrap(true);
+    label->setGeometry(48, 152, 217, 97);
+    label->SetCaption(
+        "Дистанция: 100000000 м\rВремя: 12 мин 70 сек \r"
+        "Скорость: очень длинная строка, которая не помещается");
+    label->setFont(FormFont(20));
+    QCOMPARE(label->geometry(), QRect(48, 152, 217, 97));
+    // Wrapped, the text needs more than its three lines and more than the box.
+    QVERIFY(label->heightForWidth(217) > 3 * QFontMetrics(label->font()).lineSpacing());
+    QVERIFY(label->heightForWidth(217) > 97);
+  }
+
+  // ---- TEdit
+
+  void editHeightIsTextHeightPlusEight_data() {
+    QTest::addColumn<int>("pixelSize");
+    QTest::newRow("design font") << 15;
+    QTest::newRow("144 dpi") << 23;
+    QTest::newRow("small") << 10;
+  }
+
+  void editHeightIsTextHeightPlusEight() {
+    QFETCH(int, pixelSize);
+    auto* edit = new forms::TEdit(window_.get());
+    edit->setGeometry(144, 40, 145, 60);
+    edit->setFont(FormFont(pixelSize));
+    QCOMPARE(edit->height(), forms::TextHeight(edit->font()) + 8);
+    if (pixelSize == 15) QCOMPARE(edit->height(), 25);
+    edit->resize(145, 80);
+    QCOMPARE(edit->height(), forms::TextHeight(edit->font()) + 8);
+  }
+
+  void editTakesAnyTextUpTo32767Characters() {
+    auto* edit = new forms::TEdit(window_.get());
+    edit->setText(QStringLiteral("-1,5eЖ\t$x"));
+    QCOMPARE(edit->Text(), "-1,5e\xd0\x96\t$x");
+    edit->setText(QString(40000, QLatin1Char('7')));
+    QCOMPARE(edit->text().size(), 32767);
+  }
+
+  // What was in the box, where the caret and selection were, what came in,
+  // and what the box then holds.
+  void editKeepsThePastedTextUpToItsFirstLineBreak_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("selectionStart");
+    QTest::addColumn<int>("selectionLength");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("trailing LF") << "" << 0 << 0 << "4,30\n"
+                                 << "4,30";
+    QTest::newRow("trailing CR LF") << "" << 0 << 0 << "4,30\r\n"
+                                    << "4,30";
+    QTest::newRow("second line dropped") << "" << 0 << 0 << "12,7\nabc"
+                                         << "12,7";
+    QTest::newRow("CR alone") << "" << 0 << 0 << "12,7\rabc"
+                              << "12,7";
+    QTest::newRow("over a selection, text after the caret kept") << "100" << 0 << 2 << "25\n"
+                                                                 << "250";
+    QTest::newRow("into the middle") << "1,5" << 1 << 0 << "2\r\n3\n4"
+                                     << "12,5";
+    QTest::newRow("starting with a break: nothing") << "100" << 3 << 0 << "\nabc"
+                                                    << "100";
+    QTest::newRow("tab goes in") << "" << 0 << 0 << "1\t2"
+                                 << "1\t2";
+    QTest::newRow("spaces go in") << "" << 0 << 0 << " 12,7 "
+                                  << " 12,7 ";
+  }
+
+  void editKeepsThePastedTextUpToItsFirstLineBreak() {
+    QFETCH(QString, before);
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionLength);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+    window_->show();
+    // Ctrl+V, the menu's Paste (the slot), and a drop of dragged text.
+    for (int way = 0; way < 3; ++way) {
+      auto edit = std::make_unique<forms::TEdit>(window_.get());
+      edit->setText(before);
+      edit->setSelection(selectionStart, selectionLength);
+      edit->show();
+      QApplication::clipboard()->setText(pasted);
+      if (way == 0) {
+        QTest::keySequence(edit.get(), QKeySequence::Paste);
+      } else if (way == 1) {
+        edit->paste();
+      } else {
+        // Dropped where the caret is (a drop replaces no selection).
+        if (selectionLength > 0) edit->del();
+        QMimeData data;
+        data.setText(pasted);
+        const QPoint at(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit.get(), &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit.get(), &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit.get(), &drop);
+      }
+      QCOMPARE(edit->text(), after);
+    }
+  }
+
+  void editSelectsAllUnlessFocusedByMouse_data() {
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<bool>("selectsAll");
+    QTest::newRow("Tab") << int(Qt::TabFocusReason) << true;
+    QTest::newRow("Shift+Tab") << int(Qt::BacktabFocusReason) << true;
+    QTest::newRow("window activated") << int(Qt::ActiveWindowFocusReason) << true;
+    QTest::newRow("program") << int(Qt::OtherFocusReason) << true;
+    QTest::newRow("shortcut") << int(Qt::ShortcutFocusReason) << true;
+    QTest::newRow("mouse") << int(Qt::MouseFocusReason) << false;
+    QTest::newRow("menu closed") << int(Qt::PopupFocusReason) << false;
+  }
+
+  void editSelectsAllUnlessFocusedByMouse() {
+    QFETCH(int, reason);
+    QFETCH(bool, selectsAll);
+    auto* other = new forms::TEdit(window_.get());
+    auto* edit = new forms::TEdit(window_.get());
+    edit->move(0, 40);
+    edit->setText(QStringLiteral("12,7"));
+    edit->setCursorPosition(2);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    other->setFocus(Qt::OtherFocusReason);
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::FocusReason(reason));
+    QCoreApplication::sendEvent(edit, &focusIn);
+    QCOMPARE(edit->selectedText(), selectsAll ? QStringLiteral("12,7") : QString());
+  }
+
+  void editClickedWithTheMouseKeepsTheCaretWhereClicked() {
+    auto* other = new forms::TEdit(window_.get());
+    auto* edit = new forms::TEdit(window_.get());
+    edit->move(0, 40);
+    edit->setText(QStringLiteral("12,7"));
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    other->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(edit->width() - 5, 10));
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QVERIFY(!edit->hasSelectedText());
+  }
+
+  void editLetsEnterAndEscapeDoNothing_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+  }
+
+  void editLetsEnterAndEscapeDoNothing() {
+    QFETCH(int, key);
+    auto* edit = new forms::TEdit(window_.get());
+    edit->setText(QStringLiteral("100"));
+    KeyCounter parent;
+    window_->installEventFilter(&parent);
+    QObject connections;  // ends the connections below with this test
+    int emitted = 0;
+    connect(edit, &QLineEdit::returnPressed, &connections, [&] { ++emitted; });
+    connect(edit, &QLineEdit::editingFinished, &connections, [&] { ++emitted; });
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QCOMPARE(QApplication::focusWidget(), edit);
+    edit->setCursorPosition(1);
+    QTest::keyClick(edit, Qt::Key(key));
+    QCOMPARE(edit->text(), QStringLiteral("100"));
+    QCOMPARE(edit->cursorPosition(), 1);
+    QCOMPARE(parent.presses, 0);  // not passed on to the window either
+    QCOMPARE(emitted, 0);
+  }
+
+  void editHidesItsSelectionWithoutTheFocus() {
+    auto* edit = new forms::TEdit(window_.get());
+    edit->setText(QStringLiteral("100"));
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    edit->setFocus(Qt::TabFocusReason);
+    QCOMPARE(edit->selectedText(), QStringLiteral("100"));
+    const QImage focusedWithSelection = edit->grab().toImage();
+
+    // Another window takes the focus: Qt keeps the selection of the now
+    // inactive box, which must look as if there were none.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!edit->hasFocus());
+    QCOMPARE(edit->selectedText(), QStringLiteral("100"));
+    const QImage inactiveWithSelection = edit->grab().toImage();
+    edit->deselect();
+    const QImage inactiveWithout = edit->grab().toImage();
+    QCOMPARE(inactiveWithSelection, inactiveWithout);
+    QVERIFY(focusedWithSelection != inactiveWithout);
+  }
+
+  // ---- TButton and the handler guard
+
+  void buttonClickRunsOnClickWithItselfAsSender() {
+    auto* button = new forms::TButton(window_.get());
+    QList<forms::TObject*> senders;
+    button->OnClick = [&](forms::TObject* Sender) { senders.append(Sender); };
+    button->click();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(senders, (QList<forms::TObject*>{button, button}));
+  }
+
+  void buttonIsDefaultExactlyWhileFocused() {
+    auto* first = new forms::TButton(window_.get());
+    auto* second = new forms::TButton(window_.get());
+    second->move(0, 40);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    first->setFocus(Qt::TabFocusReason);
+    QVERIFY(first->isDefault());
+    QVERIFY(!second->isDefault());
+    second->setFocus(Qt::TabFocusReason);
+    QVERIFY(!first->isDefault());
+    QVERIFY(second->isDefault());
+  }
+
+  void buttonKeysPressIt_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << 1;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << 1;
+    QTest::newRow("Space") << int(Qt::Key_Space) << 1;
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << 0;
+    QTest::newRow("letter") << int(Qt::Key_A) << 0;
+  }
+
+  void buttonKeysPressIt() {
+    QFETCH(int, key);
+    QFETCH(int, clicks);
+    auto* button = new forms::TButton(window_.get());
+    int clicked = 0;
+    button->OnClick = [&](forms::TObject*) { ++clicked; };
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button, Qt::Key(key));
+    QCOMPARE(clicked, clicks);
+  }
+
+  void errorLeavingAHandlerShowsInTheErrorBox_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("standard exception") << 0 << "Something went wrong.";
+    QTest::newRow("message with a full stop") << 1 << "Already ends.";
+    QTest::newRow("empty message") << 2 << "";
+    QTest::newRow("not a standard exception") << 3 << "Unknown error.";
+    QTest::newRow("runtime error quoting a NUL")
+        << 4 << QString::fromUtf8("'1\0x' is not a valid integer value.", 35);
+  }
+
+  void errorLeavingAHandlerShowsInTheErrorBox() {
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    auto* button = new forms::TButton(window_.get());
+    int runs = 0;
+    button->OnClick = [&](forms::TObject*) {
+      ++runs;
+      switch (kind) {
+        case 0:
+          throw std::runtime_error("Something went wrong");
+        case 1:
+          throw std::invalid_argument("Already ends.");
+        case 2:
+          throw std::runtime_error("");
+        case 3:
+          throw 42;
+        default:
+          throw runtime::EConvertError(std::string("'1\0x' is not a valid integer value", 34));
+      }
+    };
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    const auto box = WhileBoxIsOpen([&] { QTest::mouseClick(button, Qt::LeftButton); });
+    QVERIFY(box.shown);
+    QCOMPARE(box.text, text);
+    QCOMPARE(box.title, QStringLiteral("forms_controls_test"));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.buttonCount, 1);
+    QCOMPARE(box.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box.modality, Qt::ApplicationModal);
+    // Back in the event loop, the next click runs the handler again.
+    const auto again = WhileBoxIsOpen([&] { button->click(); });
+    QVERIFY(again.shown);
+    QCOMPARE(runs, 2);
+    QVERIFY(window_->isVisible());
+  }
+};
+
+int main(int argc, char* argv[]) {
+  forms::TApplication application(argc, argv);
+  ControlsTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "controls_test.moc"

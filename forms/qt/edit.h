@@ -1,0 +1,45 @@
+// TEdit: a one-line edit box over QLineEdit.
+#ifndef SPEED_FORMS_QT_EDIT_H_
+#define SPEED_FORMS_QT_EDIT_H_
+
+#include <QLineEdit>
+#include <string>
+#include <string_view>
+
+#include "forms/common/object.h"
+
+namespace forms {
+
+// A sunken box of fixed height (the font's text height plus 8 pixels) taking
+// up to 32767 characters of any kind. Like other single-line boxes, it keeps
+// a pasted or dropped text only up to its first line break (CR, LF or CR LF);
+// whatever else is typed or pasted goes in unfiltered, tabs included. It
+// selects its whole text when it gets the focus other than by a mouse click,
+// hides its selection while it lacks the focus, and lets Enter and Esc do
+// nothing. Right-clicking gives Qt's standard edit menu. The hidden selection
+// follows the palette, so a change of theme while the program runs changes it
+// too.
+class TEdit : public QLineEdit, public TObject {
+  Q_OBJECT
+
+ public:
+  explicit TEdit(QWidget* parent = nullptr);
+
+  // The text, in UTF-8.
+  std::string Text() const;
+  void SetText(std::string_view text);
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void AdjustHeight();
+  void HideInactiveSelection();
+  bool hidingSelection_ = false;
+};
+
+}  // namespace forms
+
+#endif  // SPEED_FORMS_QT_EDIT_H_

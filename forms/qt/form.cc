@@ -1,0 +1,210 @@
+#include "forms/qt/form.h"
+
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QScrollArea>
+#include <QWindow>
+
+#include "forms/common/rules.h"
+#include "forms/qt/button.h"
+#include "forms/qt/edit.h"
+#include "forms/qt/label.h"
+#include "forms/qt/metrics.h"
+
+namespace forms {
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Designed on Windows, forms name its fonts. Where a font is missing, its
+// metric twin from the Liberation family (the program's package depends on
+// it) takes its place by name, so that no fallback search is needed.
+QString FamilyHere(const QString& family) {
+  static const std::pair<QLatin1StringView, QLatin1StringView> kTwins[] = {
+      {QLatin1StringView("Times New Roman"), QLatin1StringView("Liberation Serif")},
+      {QLatin1StringView("Arial"), QLatin1StringView("Liberation Sans")},
+      {QLatin1StringView("Courier New"), QLatin1StringView("Liberation Mono")},
+  };
+  for (const auto& [windows, twin] : kTwins) {
+    if (family == windows && !QFontDatabase::hasFamily(family)) return twin;
+  }
+  return family;
+}
+
+}  // namespace
+
+TForm::TForm(const FormKey& /*key*/, const FormDescription& description)
+    : description_(description), scrollArea_(new QScrollArea(this)), client_(new QWidget) {
+  scrollArea_->setFrameShape(QFrame::NoFrame);
+  scrollArea_->setFocusPolicy(Qt::NoFocus);
+  scrollArea_->setWidgetResizable(true);
+  scrollArea_->setWidget(client_);
+  scrollArea_->installEventFilter(this);
+}
+
+TForm::~TForm() = default;
+
+void TForm::Load() {
+  const BorderIcons icons = CheckDescription(description_);
+  setObjectName(FromUtf8(description_.name));
+  setWindowTitle(FromUtf8(description_.caption));
+  // The font first: no control is ever measured in a font it will not keep.
+  ApplyFont();
+  CreateControls();
+  bindings_.BindFields(description_.name, [this](std::string_view name) -> TObject* {
+    return dynamic_cast<TObject*>(Control(name));
+  });
+  // Without the system menu the title bar has no buttons at all; X11 window
+  // managers are told what the flags cannot say (see window_hints.h).
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  motifHints_ = MotifHintsFor(icons.maximize);
+  client_->setBackgroundRole(QPalette::Button);
+  client_->setAutoFillBackground(true);
+  ScaleControls();
+  UpdateClientExtent();
+  // A window's position is that of its outer frame; its size is the client
+  // size, which is fitted to the outer size once the frame is known.
+  move(description_.frame.left, description_.frame.top);
+  FitOuterSize();
+  outerSizePending_ = true;
+}
+
+void TForm::ApplyFont() {
+  QFont designed = font();
+  designed.setFamilies({FamilyHere(FromUtf8(description_.fontName))});
+  designed.setPixelSize(MulDiv(description_.fontHeight, logicalDpiY(), description_.pixelsPerInch));
+  setFont(designed);
+}
+
+void TForm::CreateControls() {
+  for (const ControlDescription& control : description_.controls) {
+    QWidget* widget = nullptr;
+    switch (control.type) {
+      case ControlClass::kLabel: {
+        auto* label = new TLabel(client_);
+        label->setWordWrap(control.wordWrap);
+        label->SetAutoSize(control.autoSize);
+        label->setGeometry(control.bounds.left, control.bounds.top, control.bounds.width,
+                           control.bounds.height);
+        label->SetCaption(control.text);
+        widget = label;
+        break;
+      }
+      case ControlClass::kEdit: {
+        auto* edit = new TEdit(client_);
+        edit->SetText(control.text);
+        widget = edit;
+        break;
+      }
+      case ControlClass::kButton: {
+        auto* button = new TButton(client_);
+        button->setText(FromUtf8(control.text));
+        if (!control.onClick.empty()) {
+          button->OnClick = bindings_.HandlerNamed(description_.name, control.onClick);
+        }
+        widget = button;
+        break;
+      }
+    }
+    widget->setObjectName(FromUtf8(control.name));
+    if (control.type != ControlClass::kLabel) {
+      widget->setGeometry(control.bounds.left, control.bounds.top, control.bounds.width,
+                          control.bounds.height);
+    }
+    widget->setVisible(control.visible);
+    widget->installEventFilter(this);
+  }
+  for (const ControlDescription& control : description_.controls) {
+    if (control.focusControl.empty()) continue;
+    static_cast<TLabel*>(Control(control.name))->setBuddy(Control(control.focusControl));
+  }
+  for (std::size_t i = 1; i < description_.tabOrder.size(); ++i) {
+    setTabOrder(Control(description_.tabOrder[i - 1]), Control(description_.tabOrder[i]));
+  }
+}
+
+QWidget* TForm::Control(std::string_view name) const {
+  return client_->findChild<QWidget*>(FromUtf8(name), Qt::FindDirectChildrenOnly);
+}
+
+void TForm::ScaleControls() {
+  const int height = TextHeight(font());
+  if (height == description_.textHeight) return;
+  for (QWidget* control : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const QRect old = control->geometry();
+    const Bounds scaled =
+        ScaleBounds({old.x(), old.y(), old.width(), old.height()}, height, description_.textHeight);
+    control->setGeometry(scaled.left, scaled.top, scaled.width, scaled.height);
+  }
+  // Self-sizing labels keep their scaled top-left corner and fit the text.
+  for (TLabel* label : client_->findChildren<TLabel*>(Qt::FindDirectChildrenOnly)) {
+    label->AdjustBounds();
+  }
+}
+
+void TForm::FitOuterSize() {
+  QMargins frame;
+  if (const QWindow* window = windowHandle()) frame = window->frameMargins();
+  resize(description_.frame.width - frame.left() - frame.right(),
+         description_.frame.height - frame.top() - frame.bottom());
+}
+
+void TForm::UpdateClientExtent() {
+  QSize extent(0, 0);
+  for (const QWidget* control : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control->isHidden() && control->testAttribute(Qt::WA_WState_ExplicitShowHide)) continue;
+    const QRect bounds = control->geometry();
+    extent = extent.expandedTo(QSize(bounds.x() + bounds.width(), bounds.y() + bounds.height()));
+  }
+  client_->setMinimumSize(extent);
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  scrollArea_->setGeometry(rect());
+}
+
+bool TForm::event(QEvent* event) {
+  if (event->type() == QEvent::Show && outerSizePending_ && windowHandle() != nullptr) {
+    // Where the platform knows the frame at once (no window manager), this
+    // fits it; otherwise the first exposure, after the window manager has
+    // framed the window, does.
+    FitOuterSize();
+    windowHandle()->installEventFilter(this);
+  }
+  if (event->type() == QEvent::Show) WriteMotifHints(this, motifHints_);
+  return QWidget::event(event);
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == scrollArea_) {
+    // Keys no control takes do not scroll the window; they go on to the form.
+    if (event->type() == QEvent::KeyPress) {
+      event->ignore();
+      return true;
+    }
+  } else if (watched == windowHandle()) {
+    if (event->type() == QEvent::Expose && outerSizePending_ && windowHandle()->isExposed()) {
+      outerSizePending_ = false;
+      windowHandle()->removeEventFilter(this);
+      FitOuterSize();
+    }
+  } else if (watched->parent() == client_) {
+    switch (event->type()) {
+      case QEvent::Move:
+      case QEvent::Resize:
+      case QEvent::Show:
+      case QEvent::Hide:
+        UpdateClientExtent();
+        break;
+      default:
+        break;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace forms

@@ -1,0 +1,99 @@
+// TForm on Qt: a top-level window holding controls at fixed places, scrolling
+// when they do not fit.
+#ifndef SPEED_FORMS_QT_FORM_H_
+#define SPEED_FORMS_QT_FORM_H_
+
+#include <QWidget>
+#include <memory>
+#include <string_view>
+
+#include "forms/common/description.h"
+#include "forms/common/form_creation.h"
+#include "forms/common/object.h"
+#include "forms/qt/window_hints.h"
+
+class QScrollArea;
+
+namespace forms {
+
+class TLabel;
+
+// A form is built from its description (see description.h) by CreateForm:
+// the derived class's constructor publishes its fields and handlers, then the
+// form creates its controls in its client area, which scrolls, and builds the
+// window:
+//
+//   - the window takes the caption, and its outer frame opens at the
+//     description's place and size, never moved into view;
+//   - the title bar shows no button; with biMaximize the window can be
+//     maximised (see window_hints.h). The window is sizeable;
+//   - the client area has the button-face colour;
+//   - the form's font, which every control uses, is the description's at its
+//     character height, scaled by the ratio of the screen's logical density
+//     to the design density; then, if the height of "0" in it differs from
+//     the description's text height, every control's edges are scaled by the
+//     ratio of the two heights (the window's own place and size are not);
+//   - when the controls do not fit in the window, scroll bars appear;
+//     enlarging the window only adds space.
+class TForm : public QWidget, public TObject {
+  Q_OBJECT
+
+ public:
+  ~TForm() override;
+
+  const FormDescription& Description() const { return description_; }
+
+  void Show() { show(); }
+  // Asks the window to close; closing the main form ends the program.
+  void Close() { close(); }
+
+  // The area that scrolls inside the window and the widget in it that holds
+  // the controls; the form keeps both for itself.
+  const QScrollArea* ScrollArea() const { return scrollArea_; }
+  const QWidget* ClientArea() const { return client_; }
+
+ protected:
+  TForm(const FormKey& key, const FormDescription& description);
+
+  // Makes `handler` (a method of the derived class Form) the handler the
+  // description names `name`.
+  template <class Form>
+  void Publish(std::string_view name, void (Form::*handler)(TObject* Sender)) {
+    bindings_.Handler(name, [form = static_cast<Form*>(this), handler](TObject* Sender) {
+      (form->*handler)(Sender);
+    });
+  }
+
+  // Fills `field` with the control the description names `name`.
+  template <class Control>
+  void Field(std::string_view name, Control*& field) {
+    bindings_.Field(name, field);
+  }
+
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  template <class Form, class... Arguments>
+  friend std::unique_ptr<Form> CreateForm(Arguments&&... arguments);
+
+  void Load();
+  void ApplyFont();
+  void CreateControls();
+  void ScaleControls();
+  void FitOuterSize();
+  void UpdateClientExtent();
+  QWidget* Control(std::string_view name) const;
+
+  const FormDescription& description_;
+  FormBindings bindings_;
+  QScrollArea* scrollArea_;
+  QWidget* client_;
+  MotifHints motifHints_;
+  bool outerSizePending_ = false;
+};
+
+}  // namespace forms
+
+#endif  // SPEED_FORMS_QT_FORM_H_
