@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QTest>
 #include <QtMath>
 #include <memory>
@@ -329,28 +330,51 @@ class ControlsTest : public QObject {
     QCOMPARE(emitted, 0);
   }
 
+  void editHidesItsSelectionWithoutTheFocus_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("the theme at start") << false;
+    QTest::newRow("a dark theme chosen while running") << true;
+  }
+
   void editHidesItsSelectionWithoutTheFocus() {
+    QFETCH(bool, dark);
+    const QPalette start = QApplication::palette();
+    const auto restore = qScopeGuard([&start] { QApplication::setPalette(start); });
     auto* edit = new forms::TEdit(window_.get());
     edit->setText(QStringLiteral("100"));
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    if (dark) {
+      QPalette night = start;
+      for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        night.setColor(group, QPalette::Base, QColor(30, 30, 30));
+        night.setColor(group, QPalette::Text, QColor(230, 230, 230));
+        night.setColor(group, QPalette::Highlight, QColor(40, 90, 200));
+        night.setColor(group, QPalette::HighlightedText, Qt::white);
+      }
+      QApplication::setPalette(night);
+    }
     edit->setFocus(Qt::TabFocusReason);
     QCOMPARE(edit->selectedText(), QStringLiteral("100"));
     const QImage focusedWithSelection = edit->grab().toImage();
 
-    // Another window takes the focus: Qt keeps the selection of the now
-    // inactive box, which must look as if there were none.
+    // Another window takes the focus: the box, now inactive, looks as if
+    // nothing were selected, in whatever theme.
     QWidget other;
     other.show();
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
     QVERIFY(!edit->hasFocus());
-    QCOMPARE(edit->selectedText(), QStringLiteral("100"));
-    const QImage inactiveWithSelection = edit->grab().toImage();
+    const QImage inactive = edit->grab().toImage();
     edit->deselect();
-    const QImage inactiveWithout = edit->grab().toImage();
-    QCOMPARE(inactiveWithSelection, inactiveWithout);
-    QVERIFY(focusedWithSelection != inactiveWithout);
+    QCOMPARE(inactive, edit->grab().toImage());
+    QVERIFY(focusedWithSelection != inactive);
+    QCOMPARE(edit->text(), QStringLiteral("100"));
+
+    // Back in the window, the whole text is selected again.
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QCOMPARE(edit->selectedText(), QStringLiteral("100"));
   }
 
   // ---- TButton and the handler guard

@@ -48,7 +48,6 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
   setMaxLength(kMaxLength);
   setValidator(new FirstLineOnly(this));
   AdjustHeight();
-  HideInactiveSelection();
 }
 
 std::string TEdit::Text() const { return text().toStdString(); }
@@ -81,28 +80,17 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
 void TEdit::changeEvent(QEvent* event) {
   QLineEdit::changeEvent(event);
   if (event->type() == QEvent::FontChange) AdjustHeight();
-  // A new palette (the desktop's theme changed) brings new colours for the
-  // text, which the hidden selection takes on.
-  if (event->type() == QEvent::PaletteChange && !hidingSelection_) HideInactiveSelection();
 }
 
 void TEdit::AdjustHeight() { setFixedHeight(TextHeight(font()) + kFrameAndMargins); }
 
-// The selection is painted with the highlight colours of the current colour
-// group; without the focus (in an inactive window, the only case in which Qt
-// keeps a selection) it is painted like the rest of the text.
-void TEdit::HideInactiveSelection() {
-  QPalette colours = palette();
-  // Only the roles set here are the edit box's own: every other role, the
-  // base and text colours included, keeps following the application's.
-  colours.setResolveMask(0);
-  colours.setBrush(QPalette::Inactive, QPalette::Highlight,
-                   colours.brush(QPalette::Inactive, QPalette::Base));
-  colours.setBrush(QPalette::Inactive, QPalette::HighlightedText,
-                   colours.brush(QPalette::Inactive, QPalette::Text));
-  hidingSelection_ = true;
-  setPalette(colours);
-  hidingSelection_ = false;
+void TEdit::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  // Qt drops the selection when the focus moves on within the window, but
+  // keeps it, painted in the theme's inactive highlight, when the whole
+  // window loses the focus; there it is dropped too. (Coming back selects the
+  // whole text again.) A popup (the context menu) keeps it.
+  if (event->reason() == Qt::ActiveWindowFocusReason) deselect();
 }
 
 }  // namespace forms

@@ -16,9 +16,7 @@ namespace forms {
 // whatever else is typed or pasted goes in unfiltered, tabs included. It
 // selects its whole text when it gets the focus other than by a mouse click,
 // hides its selection while it lacks the focus, and lets Enter and Esc do
-// nothing. Right-clicking gives Qt's standard edit menu. The hidden selection
-// follows the palette, so a change of theme while the program runs changes it
-// too.
+// nothing. Right-clicking gives Qt's standard edit menu.
 class TEdit : public QLineEdit, public TObject {
   Q_OBJECT
 
@@ -31,13 +29,12 @@ class TEdit : public QLineEdit, public TObject {
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
   void AdjustHeight();
-  void HideInactiveSelection();
-  bool hidingSelection_ = false;
 };
 
 }  // namespace forms
