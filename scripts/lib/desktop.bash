@@ -1,5 +1,7 @@
-# Helpers for the scripts that run the program on a virtual X display
-# (bench-startup, screenshot, try-desktop-region).
+# Helpers for the scripts that run the program in a session of their own:
+# on a virtual X display (scripts/bench-startup, screenshot,
+# try-desktop-region; tests/session/check-x11-session) or under a headless
+# Wayland compositor (tests/session/check-wayland-session).
 # Sourced, not run. The sourcing script sets `script` to its own name first.
 #
 # Two promises to whoever runs these scripts:
@@ -18,12 +20,49 @@ lib_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # as a pyenv shim, may lack it).
 python=/usr/bin/python3
 
+# Logs shown, each line led by its name, when the script fails: name=file.
+failure_logs=()
+
 die() {
   echo "${script}: $*" >&2
+  local entry
+  for entry in "${failure_logs[@]}"; do
+    [[ -s ${entry#*=} ]] && sed "s/^/${entry%%=*}: /" "${entry#*=}" >&2
+  done
   exit 1
 }
 
 note() { echo "${script}: $*"; }
+
+# The main window's form, whose properties the checks compare with what the
+# program shows.
+form_file=${lib_dir}/../../mainwindow/mainwindow.ui
+
+# form_property NAME: the value of the form's own property NAME (a number or
+# a string), as Qt Designer writes it in the form file.
+form_property() {
+  awk -v name="$1" '
+    /<widget / { depth++ }
+    /<\/widget>/ { depth-- }
+    depth == 1 && index($0, "<property name=\"" name "\"") { found = 1; next }
+    found && match($0, /<(number|string)[^>]*>[^<]*</) {
+      value = substr($0, RSTART, RLENGTH - 1); sub(/^<[^>]*>/, "", value); print value; exit
+    }' "${form_file}"
+}
+
+# The window's caption.
+form_caption() { form_property windowTitle; }
+
+# The window's designed outer frame, "X Y W H": the form's Left, Top, Width
+# and Height.
+designed_frame() {
+  local left top width height
+  left=$(form_property Left) top=$(form_property Top)
+  width=$(form_property Width) height=$(form_property Height)
+  [[ ${left} =~ ^-?[0-9]+$ && ${top} =~ ^-?[0-9]+$ && ${width} =~ ^[0-9]+$ &&
+    ${height} =~ ^[0-9]+$ ]] || die "cannot read the designed frame from ${form_file}"
+  echo "${left} ${top} ${width} ${height}"
+}
 
 # Whether a process is running (a zombie, which has ended, does not count).
 alive() {
