@@ -1,0 +1,269 @@
+#include "forms/win32/application.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cwchar>
+#include <exception>
+
+#include "forms/common/rules.h"
+#include "forms/win32/error_box.h"
+#include "forms/win32/internal.h"
+
+namespace forms {
+
+TApplication* Application = nullptr;
+
+namespace win32 {
+
+namespace {
+
+constexpr wchar_t kApplicationClass[] = L"speed.forms.TApplication";
+
+// One character in Windows' lower case; itself when Windows lowers it to
+// something other than one character.
+char32_t LowerCase(char32_t character) {
+  std::wstring text;
+  if (character > 0xFFFF) {
+    text += static_cast<wchar_t>(0xD800 + ((character - 0x10000) >> 10));
+    text += static_cast<wchar_t>(0xDC00 + ((character - 0x10000) & 0x3FF));
+  } else {
+    text += static_cast<wchar_t>(character);
+  }
+  CharLowerBuffW(text.data(), static_cast<DWORD>(text.size()));
+  const char32_t lowered = SingleCharacter(text);
+  return lowered != 0 ? lowered : character;
+}
+
+std::u32string Utf32(std::wstring_view text) {
+  std::u32string result;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char32_t unit = text[i];
+    if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+        text[i + 1] < 0xE000) {
+      result += 0x10000 + ((unit - 0xD800) << 10) + (static_cast<char32_t>(text[i + 1]) - 0xDC00);
+      ++i;
+    } else {
+      result += unit;
+    }
+  }
+  return result;
+}
+
+std::wstring Utf16(std::u32string_view text) {
+  std::wstring result;
+  for (const char32_t character : text) {
+    if (character > 0xFFFF) {
+      result += static_cast<wchar_t>(0xD800 + ((character - 0x10000) >> 10));
+      result += static_cast<wchar_t>(0xDC00 + ((character - 0x10000) & 0x3FF));
+    } else {
+      result += static_cast<wchar_t>(character);
+    }
+  }
+  return result;
+}
+
+std::wstring ExecutablePath() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
+// How the program was asked to show its main window (a shortcut's "Run:
+// Maximised", `start /min`), or normally.
+int StartupShowCommand() {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  GetStartupInfoW(&startup);
+  return (startup.dwFlags & STARTF_USESHOWWINDOW) != 0 ? startup.wShowWindow : SW_SHOWNORMAL;
+}
+
+HICON LoadMainIcon(int sizeMetric) {
+  const int size = GetSystemMetrics(sizeMetric);
+  return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, size,
+                                       size, LR_DEFAULTCOLOR | LR_SHARED));
+}
+
+}  // namespace
+
+char32_t SingleCharacter(std::wstring_view text) {
+  const std::u32string characters = Utf32(text);
+  return characters.size() == 1 ? characters.front() : 0;
+}
+
+// The application window's procedure.
+class ApplicationAccess {
+ public:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam,
+                                    LPARAM lParam) noexcept {
+    WindowMessage handled{window, message, wParam, lParam};
+    if (Application != nullptr && Application->handle_ == window &&
+        Application->HandleMessage(handled)) {
+      return handled.result;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+};
+
+}  // namespace win32
+
+std::wstring ApplicationTitle(const std::wstring& executablePath) {
+  const std::size_t slash = executablePath.find_last_of(L"\\/:");
+  const std::wstring_view name =
+      std::wstring_view(executablePath).substr(slash == std::wstring::npos ? 0 : slash + 1);
+  return win32::Utf16(forms::ApplicationTitle(win32::Utf32(name), &win32::LowerCase));
+}
+
+TApplication::TApplication(int& /*argc*/, char** /*argv*/) {
+  // The system's controls in the version the program's manifest asks for
+  // (6, with the visual styles).
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+  const std::wstring title = ApplicationTitle(win32::ExecutablePath());
+  title_ = win32::Narrow(title);
+  bigIcon_ = win32::LoadMainIcon(SM_CXICON);
+  smallIcon_ = win32::LoadMainIcon(SM_CXSMICON);
+  taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
+  ReadRegionalSettings();
+
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = &win32::ApplicationAccess::Procedure;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.hIcon = bigIcon_;
+  windowClass.hIconSm = smallIcon_;
+  windowClass.lpszClassName = win32::kApplicationClass;
+  RegisterClassExW(&windowClass);
+  Application = this;
+  // Hidden, never on the task bar (the main form is): a top-level window of
+  // the program's own that WM_SETTINGCHANGE and the session's end reach even
+  // while no form exists.
+  handle_ = CreateWindowExW(0, win32::kApplicationClass, title.c_str(), WS_POPUP, 0, 0, 0, 0,
+                            nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
+TApplication::~TApplication() {
+  mainForm_.reset();
+  if (handle_ != nullptr) DestroyWindow(handle_);
+  Application = nullptr;
+}
+
+void TApplication::ReadRegionalSettings() {
+  // LOCALE_SDECIMAL holds at most three characters and the terminating NUL.
+  wchar_t symbol[8] = {};
+  const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, symbol, 8);
+  const char32_t single =
+      length > 1 ? win32::SingleCharacter({symbol, static_cast<std::size_t>(length - 1)}) : 0;
+  decimalSeparator_ = single != 0 ? single : U'.';
+}
+
+bool TApplication::HandleMessage(win32::WindowMessage& message) {
+  switch (message.message) {
+    case WM_SETTINGCHANGE: {
+      const auto* area = reinterpret_cast<const wchar_t*>(message.lParam);
+      if (area != nullptr && std::wcscmp(area, L"intl") == 0) ReadRegionalSettings();
+      message.result = 0;
+      return true;
+    }
+    case WM_QUERYENDSESSION:
+      // Nothing to save: the session may end.
+      message.result = TRUE;
+      return true;
+    case WM_ENDSESSION:
+      if (message.wParam != FALSE) {
+        // Windows ends the process once every program has answered; it
+        // ends here first, as having finished normally.
+        mainForm_.reset();
+        std::exit(0);
+      }
+      message.result = 0;
+      return true;
+    default:
+      if (message.message == taskbarCreated_) {
+        // Explorer started anew, perhaps after the regional settings
+        // changed while it was gone.
+        ReadRegionalSettings();
+        message.result = 0;
+        return true;
+      }
+      return false;
+  }
+}
+
+int TApplication::Run() {
+  if (mainForm_ != nullptr) {
+    ShowWindow(mainForm_->Handle(), win32::StartupShowCommand());
+    UpdateWindow(mainForm_->Handle());
+  }
+  MSG message{};
+  while (!terminated_) {
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got == 0) {
+      exitCode_ = static_cast<int>(message.wParam);
+      break;
+    }
+    if (got == -1) break;
+    if (!win32::PreTranslateFormKey(message)) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+  }
+  terminated_ = false;
+  return exitCode_;
+}
+
+void TApplication::ProcessMessages() {
+  MSG message{};
+  while (!terminated_ && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      terminated_ = true;
+      exitCode_ = static_cast<int>(message.wParam);
+      break;
+    }
+    if (!win32::PreTranslateFormKey(message)) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+  }
+}
+
+void TApplication::Terminate() { PostQuitMessage(0); }
+
+void TApplication::ShowException(const std::string& message) {
+  HWND owner = GetActiveWindow();
+  if (owner == nullptr && mainForm_ != nullptr && IsWindowVisible(mainForm_->Handle())) {
+    owner = mainForm_->Handle();
+  }
+  ShowErrorBox(title_, ErrorBoxText(message), owner);
+}
+
+void TApplication::HandleException(TObject* /*Sender*/, const std::exception_ptr& error) noexcept {
+  const std::string message = ExceptionMessage(error);
+  try {
+    ShowException(message);
+  } catch (...) {
+    // The error box itself failed (out of memory): the message goes to
+    // standard error instead, and the program carries on.
+    std::fprintf(stderr, "%s\n", message.c_str());
+  }
+}
+
+namespace detail {
+
+void HandleHandlerException(TObject* sender, const std::exception_ptr& error) noexcept {
+  if (Application != nullptr) {
+    Application->HandleException(sender, error);
+  } else {
+    std::fprintf(stderr, "An error left an event handler with no application to show it: %s\n",
+                 ExceptionMessage(error).c_str());
+  }
+}
+
+}  // namespace detail
+
+}  // namespace forms

@@ -1,0 +1,123 @@
+// The application object on Win32: one per program. It holds the title, the
+// icon and the decimal separator, owns the main form, runs the message loop
+// and shows every error that leaves an event handler.
+#ifndef SPEED_FORMS_WIN32_APPLICATION_H_
+#define SPEED_FORMS_WIN32_APPLICATION_H_
+
+#include <exception>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "forms/common/form_creation.h"
+#include "forms/common/handler.h"
+#include "forms/win32/form.h"
+
+struct HICON__;
+struct HWND__;
+
+namespace forms {
+
+namespace win32 {
+class ApplicationAccess;
+class FormAccess;
+struct WindowMessage;
+}  // namespace win32
+
+// The application title for an executable's path: its file name without the
+// directory, cut at the first ".", with every character after the first in
+// lower case (as Windows lowers it), at most 255 characters long.
+// "C:\Program Files\speed\Speed.Exe" gives "Speed".
+std::wstring ApplicationTitle(const std::wstring& executablePath);
+
+class TApplication {
+ public:
+  // Sets up the application object: the title from this executable's file
+  // name, the icon MAINICON from its resources (when it has one), the
+  // system's common controls, the decimal separator of the user's regional
+  // settings, and a hidden top-level window that hears what Windows tells
+  // every program (settings changed, the session ending). `argc` and `argv`
+  // are the program's arguments; Windows forms take none.
+  TApplication(int& argc, char** argv);
+  ~TApplication();
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+
+  // The title, in UTF-8: the caption of the error boxes and of the
+  // application's window.
+  const std::string& Title() const { return title_; }
+
+  // The decimal symbol of the user's regional settings: read at start, and
+  // again whenever Windows says they changed (WM_SETTINGCHANGE "intl") or the
+  // task bar is created anew. The symbol when it is exactly one character,
+  // "." otherwise.
+  char32_t DecimalSeparator() const { return decimalSeparator_; }
+
+  // The main form; closing it ends the program.
+  TForm* MainForm() const { return mainForm_.get(); }
+
+  // Creates the program's one form, of class Form (see forms::CreateForm),
+  // owned by the application, and stores it in `reference`. Throws
+  // std::logic_error if it exists already.
+  template <class Form>
+  void CreateForm(Form*& reference) {
+    if (mainForm_ != nullptr) throw std::logic_error("the main form exists already");
+    auto form = forms::CreateForm<Form>();
+    reference = form.get();
+    mainForm_ = std::move(form);
+  }
+
+  // Shows the main form as the program was asked to start (normal,
+  // maximised or minimised) and runs the message loop until the program is
+  // told to terminate. Returns the exit code: 0.
+  int Run();
+
+  // Ends the message loop (PostQuitMessage).
+  void Terminate();
+
+  // Handles every message waiting for this thread, then returns. A request
+  // to terminate found there ends the next or current Run.
+  void ProcessMessages();
+
+  // Shows an error message as the error box does, with the full-stop rule,
+  // over the program's active window.
+  void ShowException(const std::string& message);
+
+  // The application's hidden window.
+  HWND__* Handle() const { return handle_; }
+  // The icon MAINICON in the sizes of the task bar and Alt+Tab (Icon) and of
+  // title bars (SmallIcon); nullptr in a program without it.
+  HICON__* Icon() const { return bigIcon_; }
+  HICON__* SmallIcon() const { return smallIcon_; }
+
+ private:
+  friend void detail::HandleHandlerException(TObject* sender,
+                                             const std::exception_ptr& error) noexcept;
+  friend class win32::ApplicationAccess;
+  friend class win32::FormAccess;
+
+  // Shows `error`, which left a handler, in the error box; never throws.
+  void HandleException(TObject* Sender, const std::exception_ptr& error) noexcept;
+
+  // What the application's window, and the forms for it, hear from Windows;
+  // returns false for a message that is not the application's.
+  bool HandleMessage(win32::WindowMessage& message);
+  void ReadRegionalSettings();
+
+  std::string title_;
+  char32_t decimalSeparator_ = U'.';
+  HICON__* bigIcon_ = nullptr;
+  HICON__* smallIcon_ = nullptr;
+  HWND__* handle_ = nullptr;
+  unsigned taskbarCreated_ = 0;
+  bool terminated_ = false;
+  int exitCode_ = 0;
+  std::unique_ptr<TForm> mainForm_;
+};
+
+// The one application object, while it exists.
+extern TApplication* Application;
+
+}  // namespace forms
+
+#endif  // SPEED_FORMS_WIN32_APPLICATION_H_

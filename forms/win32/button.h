@@ -1,0 +1,40 @@
+// TButton on Win32: a push button over a BUTTON control.
+#ifndef SPEED_FORMS_WIN32_BUTTON_H_
+#define SPEED_FORMS_WIN32_BUTTON_H_
+
+#include <string>
+#include <string_view>
+
+#include "forms/common/handler.h"
+#include "forms/win32/control.h"
+
+namespace forms {
+
+// A click (mouse, Space, or Enter while it has the focus) runs OnClick through
+// RunHandler. While it has the focus the button shows as the default button,
+// and the arrow keys move the focus along its form's tab order: Right and Down
+// forward, Left and Up back.
+class TButton : public TWinControl {
+ public:
+  explicit TButton(HWND__* parent);
+
+  TNotifyEvent OnClick;
+
+  std::string Caption() const;
+  void SetCaption(std::string_view caption);
+
+  // Clicks the button as the user would: runs OnClick unless the button is
+  // disabled.
+  void Click();
+
+ protected:
+  bool HandleMessage(win32::WindowMessage& message) override;
+
+ private:
+  friend class TForm;
+  void SetDefault(bool isDefault);
+};
+
+}  // namespace forms
+
+#endif  // SPEED_FORMS_WIN32_BUTTON_H_

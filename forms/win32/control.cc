@@ -1,0 +1,83 @@
+#include "forms/win32/control.h"
+
+#include <stdexcept>
+
+#include "forms/win32/internal.h"
+
+namespace forms {
+
+namespace win32 {
+
+// The window procedure every control is subclassed with, and the way back
+// from a window to its object.
+class ControlAccess {
+ public:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam,
+                                    LPARAM lParam) noexcept {
+    auto* control = reinterpret_cast<TWinControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (control == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+    const auto classProcedure = reinterpret_cast<WNDPROC>(control->classProcedure_);
+    if (message == WM_NCDESTROY) {
+      // The window goes before the object: the object forgets it.
+      SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProcedure));
+      SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+      control->handle_ = nullptr;
+      return CallWindowProcW(classProcedure, window, message, wParam, lParam);
+    }
+    WindowMessage handled{window, message, wParam, lParam};
+    if (control->HandleMessage(handled)) return handled.result;
+    return CallWindowProcW(classProcedure, window, message, wParam, lParam);
+  }
+
+  static void Subclass(TWinControl& control) {
+    SetWindowLongPtrW(control.handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&control));
+    control.classProcedure_ = static_cast<std::uintptr_t>(SetWindowLongPtrW(
+        control.handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ControlAccess::Procedure)));
+  }
+};
+
+}  // namespace win32
+
+TWinControl::TWinControl(HWND__* parent, const wchar_t* className, unsigned long style,
+                         unsigned long exStyle) {
+  handle_ = CreateWindowExW(exStyle, className, L"", style | WS_CHILD, 0, 0, 0, 0, parent, nullptr,
+                            GetModuleHandleW(nullptr), nullptr);
+  if (handle_ == nullptr) throw std::runtime_error("cannot create a control window");
+  win32::ControlAccess::Subclass(*this);
+}
+
+TWinControl::~TWinControl() {
+  if (handle_ != nullptr) DestroyWindow(handle_);
+}
+
+Bounds TWinControl::BoundsRect() const {
+  RECT rect{};
+  GetWindowRect(handle_, &rect);
+  MapWindowPoints(HWND_DESKTOP, GetParent(handle_), reinterpret_cast<POINT*>(&rect), 2);
+  return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+void TWinControl::SetBounds(const Bounds& bounds) {
+  SetWindowPos(handle_, nullptr, bounds.left, bounds.top, bounds.width, bounds.height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool TWinControl::Visible() const { return IsWindowVisible(handle_) != FALSE; }
+
+bool TWinControl::Focused() const { return GetFocus() == handle_; }
+
+void TWinControl::SetFocus() { ::SetFocus(handle_); }
+
+bool TWinControl::HandleMessage(win32::WindowMessage& /*message*/) { return false; }
+
+void TWinControl::CallDefault(win32::WindowMessage& message) const {
+  message.result = CallWindowProcW(reinterpret_cast<WNDPROC>(classProcedure_), message.window,
+                                   message.message, message.wParam, message.lParam);
+}
+
+void TWinControl::SetFont(HFONT__* font) {
+  SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  FontChanged();
+}
+
+}  // namespace forms

@@ -1,0 +1,76 @@
+// TWinControl on Win32: what labels, edit boxes and buttons share, a native
+// child window of a form.
+#ifndef SPEED_FORMS_WIN32_CONTROL_H_
+#define SPEED_FORMS_WIN32_CONTROL_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "forms/common/description.h"
+#include "forms/common/object.h"
+
+struct HFONT__;
+struct HWND__;
+
+namespace forms {
+
+namespace win32 {
+struct WindowMessage;
+class ControlAccess;
+}  // namespace win32
+
+// Owns one native control (a window of a system class such as EDIT), created
+// as a child of `parent`, and takes its messages first (the window is
+// subclassed): a derived class handles what it changes and leaves the rest to
+// the system's class. The window is destroyed with the object.
+class TWinControl : public TObject {
+ public:
+  ~TWinControl() override;
+
+  // The native window.
+  HWND__* Handle() const { return handle_; }
+
+  // The control's name in its form (empty outside one).
+  const std::string& Name() const { return name_; }
+  void SetName(std::string_view name) { name_ = name; }
+
+  // Place and size within the parent's client area.
+  Bounds BoundsRect() const;
+  void SetBounds(const Bounds& bounds);
+
+  bool Visible() const;
+  bool Focused() const;
+  // Gives the control the keyboard focus.
+  void SetFocus();
+
+  // Draws the control in `font` (owned by the form), then fits whatever
+  // depends on it.
+  void SetFont(HFONT__* font);
+
+ protected:
+  // Creates the window of system class `className` with `style` and
+  // `exStyle` as a child of `parent`.
+  TWinControl(HWND__* parent, const wchar_t* className, unsigned long style, unsigned long exStyle);
+
+  // A message for the control, before its class sees it. Returns true when
+  // handled here, with the answer in message.result.
+  virtual bool HandleMessage(win32::WindowMessage& message);
+
+  // Hands `message` to the system's class; its answer goes in message.result.
+  void CallDefault(win32::WindowMessage& message) const;
+
+  // The font changed: a control whose size follows its text fits it.
+  virtual void FontChanged() {}
+
+ private:
+  friend class win32::ControlAccess;
+
+  HWND__* handle_ = nullptr;
+  std::uintptr_t classProcedure_ = 0;  // the system class's WNDPROC
+  std::string name_;
+};
+
+}  // namespace forms
+
+#endif  // SPEED_FORMS_WIN32_CONTROL_H_

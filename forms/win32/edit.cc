@@ -1,0 +1,97 @@
+#include "forms/win32/edit.h"
+
+#include "forms/win32/internal.h"
+
+namespace forms {
+
+namespace {
+
+// The box's frame and margins around the text: the sunken edge (2 pixels
+// each side) and the space the EDIT keeps above and below the text.
+constexpr int kFrameAndMargins = 8;
+
+// `text` up to its first line break.
+std::wstring_view FirstLine(std::wstring_view text) {
+  return text.substr(0, text.find_first_of(L"\r\n"));
+}
+
+}  // namespace
+
+TEdit::TEdit(HWND__* parent)
+    : TWinControl(parent, L"EDIT", WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL,
+                  WS_EX_CLIENTEDGE) {
+  SendMessageW(Handle(), EM_SETLIMITTEXT, kMaxLength, 0);
+}
+
+std::string TEdit::Text() const { return win32::Narrow(win32::WindowText(Handle())); }
+
+void TEdit::SetText(std::string_view text) { SetWindowTextW(Handle(), win32::Widen(text).c_str()); }
+
+bool TEdit::HandleMessage(win32::WindowMessage& message) {
+  switch (message.message) {
+    case WM_CHAR:
+      // A single-line EDIT beeps at Enter (CR, and LF with Ctrl) and Esc.
+      if (message.wParam == L'\r' || message.wParam == L'\n' || message.wParam == VK_ESCAPE) {
+        return true;
+      }
+      return false;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+      // The class takes the focus while handling the click, and places the
+      // caret where it lands.
+      clicked_ = true;
+      CallDefault(message);
+      clicked_ = false;
+      return true;
+    case WM_SETFOCUS:
+      CallDefault(message);
+      if (!clicked_) SendMessageW(Handle(), EM_SETSEL, 0, -1);
+      return true;
+    case WM_PASTE:
+      Paste();
+      return true;
+    case EM_REPLACESEL: {
+      // Whatever comes in, from the clipboard or another program, is kept to
+      // its first line.
+      const auto* text = reinterpret_cast<const wchar_t*>(message.lParam);
+      if (text == nullptr) return false;
+      const std::wstring_view whole(text);
+      const std::wstring_view first = FirstLine(whole);
+      if (first.size() == whole.size()) return false;
+      const std::wstring kept(first);
+      message.lParam = reinterpret_cast<LPARAM>(kept.c_str());
+      CallDefault(message);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+void TEdit::Paste() {
+  if (GetWindowLongPtrW(Handle(), GWL_STYLE) & ES_READONLY) return;
+  if (!OpenClipboard(Handle())) return;
+  std::wstring text;
+  bool found = false;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* locked = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text = FirstLine(locked);
+      found = true;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  // Without text on the clipboard, pasting changes nothing.
+  if (!found) return;
+  SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void TEdit::AdjustHeight() {
+  const auto font = reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0));
+  Bounds bounds = BoundsRect();
+  bounds.height = win32::TextHeight(font) + kFrameAndMargins;
+  SetBounds(bounds);
+}
+
+}  // namespace forms

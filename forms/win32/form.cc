@@ -1,0 +1,468 @@
+#include "forms/win32/form.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "forms/common/rules.h"
+#include "forms/win32/application.h"
+#include "forms/win32/button.h"
+#include "forms/win32/edit.h"
+#include "forms/win32/internal.h"
+#include "forms/win32/label.h"
+
+namespace forms {
+
+namespace win32 {
+
+namespace {
+
+constexpr wchar_t kClientClass[] = L"speed.forms.FormClient";
+
+HBRUSH ButtonFaceBrush() { return GetSysColorBrush(COLOR_BTNFACE); }
+
+}  // namespace
+
+// The window procedures of a form's window and of the window inside it that
+// holds the controls, and what the message loop asks of forms.
+class FormAccess {
+ public:
+  static LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam,
+                                        LPARAM lParam) noexcept {
+    if (message == WM_NCCREATE) {
+      const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+      SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+      SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+      form->handle_ = nullptr;
+      form->client_ = nullptr;
+      return DefWindowProcW(window, message, wParam, lParam);
+    }
+    WindowMessage handled{window, message, wParam, lParam};
+    if (HandleFormMessage(*form, handled)) return handled.result;
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+
+  static LRESULT CALLBACK ClientProcedure(HWND window, UINT message, WPARAM wParam,
+                                          LPARAM lParam) noexcept {
+    TForm* form = TForm::Of(window);
+    switch (message) {
+      case WM_COMMAND:
+        // A button's click, by mouse or Space, reaches its parent.
+        if (form != nullptr && HIWORD(wParam) == BN_CLICKED) {
+          if (auto* button =
+                  dynamic_cast<TButton*>(form->ControlOf(reinterpret_cast<HWND>(lParam)))) {
+            button->Click();
+            return 0;
+          }
+        }
+        break;
+      case WM_CTLCOLORSTATIC:
+      case WM_CTLCOLORBTN: {
+        // Labels and buttons sit on the form's button-face background.
+        const auto dc = reinterpret_cast<HDC>(wParam);
+        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+        SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+        return reinterpret_cast<LRESULT>(ButtonFaceBrush());
+      }
+      default:
+        break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+
+  static bool HandleFormMessage(TForm& form, WindowMessage& message) {
+    switch (message.message) {
+      case WM_ACTIVATE:
+        if (LOWORD(message.wParam) == WA_INACTIVE) {
+          // The control that loses the focus with the window gets it back.
+          const HWND focus = GetFocus();
+          if (form.ControlOf(focus) != nullptr) form.lastFocus_ = focus;
+        } else if (HIWORD(message.wParam) == 0) {
+          form.RestoreFocus();
+        }
+        return true;
+      case WM_SETFOCUS:
+        form.RestoreFocus();
+        return true;
+      case WM_CLOSE:
+        ShowWindow(form.handle_, SW_HIDE);
+        if (Application != nullptr && Application->MainForm() == &form) PostQuitMessage(0);
+        return true;
+      case WM_SIZE:
+        form.UpdateScrollBars();
+        return true;
+      case WM_HSCROLL:
+      case WM_VSCROLL:
+        Scroll(form, message.message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(message.wParam));
+        return true;
+      case WM_MOUSEWHEEL: {
+        const int notches = GET_WHEEL_DELTA_WPARAM(message.wParam);
+        form.ScrollTo(form.scrollX_,
+                      form.scrollY_ - MulDiv(notches, 3 * form.textHeight_, WHEEL_DELTA));
+        return true;
+      }
+      case WM_DPICHANGED: {
+        // Another screen: the font and controls for its density, and the
+        // frame Windows suggests there (the same size to the eye).
+        form.ApplyDensity(LOWORD(message.wParam));
+        const auto* suggested = reinterpret_cast<const RECT*>(message.lParam);
+        SetWindowPos(form.handle_, nullptr, suggested->left, suggested->top,
+                     suggested->right - suggested->left, suggested->bottom - suggested->top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        return true;
+      }
+      case WM_QUERYENDSESSION:
+      case WM_ENDSESSION:
+      case WM_SETTINGCHANGE:
+        // The application's own: the form is a top-level window that the
+        // system tells, so it passes them on.
+        return Application != nullptr && Application->HandleMessage(message);
+      default:
+        return Application != nullptr && message.message == Application->taskbarCreated_ &&
+               Application->HandleMessage(message);
+    }
+  }
+
+  static void Scroll(TForm& form, int bar, int request) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    GetScrollInfo(form.handle_, bar, &info);
+    const int page = static_cast<int>(info.nPage);
+    int position = info.nPos;
+    switch (request) {
+      case SB_LINEUP:
+        position -= form.textHeight_;
+        break;
+      case SB_LINEDOWN:
+        position += form.textHeight_;
+        break;
+      case SB_PAGEUP:
+        position -= page;
+        break;
+      case SB_PAGEDOWN:
+        position += page;
+        break;
+      case SB_THUMBTRACK:
+      case SB_THUMBPOSITION:
+        position = info.nTrackPos;
+        break;
+      case SB_TOP:
+        position = info.nMin;
+        break;
+      case SB_BOTTOM:
+        position = info.nMax;
+        break;
+      default:
+        return;
+    }
+    if (bar == SB_HORZ) {
+      form.ScrollTo(position, form.scrollY_);
+    } else {
+      form.ScrollTo(form.scrollX_, position);
+    }
+  }
+
+  static bool PreTranslateKey(const MSG& message) {
+    if (message.message != WM_KEYDOWN || message.wParam != VK_TAB) return false;
+    if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
+    TForm* form = TForm::Of(message.hwnd);
+    if (form == nullptr) return false;
+    form->SelectNext(form->ControlOf(message.hwnd), GetKeyState(VK_SHIFT) >= 0);
+    return true;
+  }
+
+  static void RegisterClasses(const std::wstring& formClass) {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW form{};
+    form.cbSize = sizeof form;
+    form.style = CS_DBLCLKS;
+    form.lpfnWndProc = &FormProcedure;
+    form.hInstance = instance;
+    form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    form.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
+    form.lpszClassName = formClass.c_str();
+    if (Application != nullptr) {
+      form.hIcon = Application->Icon();
+      form.hIconSm = Application->SmallIcon();
+    }
+    if (RegisterClassExW(&form) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+      throw std::runtime_error("cannot register the form's window class");
+    }
+    WNDCLASSEXW client{};
+    client.cbSize = sizeof client;
+    client.lpfnWndProc = &ClientProcedure;
+    client.hInstance = instance;
+    client.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    client.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
+    client.lpszClassName = kClientClass;
+    if (RegisterClassExW(&client) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+      throw std::runtime_error("cannot register the form's client window class");
+    }
+  }
+};
+
+bool PreTranslateFormKey(const MSG& message) { return FormAccess::PreTranslateKey(message); }
+
+}  // namespace win32
+
+TForm::TForm(const FormKey& /*key*/, const FormDescription& description)
+    : description_(description) {}
+
+TForm::~TForm() {
+  if (handle_ != nullptr) DestroyWindow(handle_);
+  controls_.clear();
+  if (font_ != nullptr) DeleteObject(font_);
+}
+
+void TForm::Load() {
+  const BorderIcons icons = CheckDescription(description_);
+  const std::wstring className = win32::Widen(description_.name);
+  win32::FormAccess::RegisterClasses(className);
+  // No system menu: the title bar shows no buttons. The minimise box stays,
+  // so that the task bar can minimise the window.
+  DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+  if (icons.maximize) style |= WS_MAXIMIZEBOX;
+  // The frame is placed where the description says, on whichever screen
+  // that is, and never moved into view.
+  const Bounds& frame = description_.frame;
+  handle_ =
+      CreateWindowExW(WS_EX_APPWINDOW | WS_EX_CONTROLPARENT, className.c_str(),
+                      win32::Widen(description_.caption).c_str(), style, frame.left, frame.top,
+                      frame.width, frame.height, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  if (handle_ == nullptr) throw std::runtime_error("cannot create the form's window");
+  client_ = CreateWindowExW(WS_EX_CONTROLPARENT, win32::kClientClass, L"",
+                            WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, 0, 0,
+                            handle_, nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (client_ == nullptr) throw std::runtime_error("cannot create the form's client window");
+  if (Application != nullptr) {
+    if (Application->Icon() != nullptr) {
+      SendMessageW(handle_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Application->Icon()));
+    }
+    if (Application->SmallIcon() != nullptr) {
+      SendMessageW(handle_, WM_SETICON, ICON_SMALL,
+                   reinterpret_cast<LPARAM>(Application->SmallIcon()));
+    }
+  }
+  CreateControls();
+  bindings_.BindFields(description_.name,
+                       [this](std::string_view name) -> TObject* { return Control(name); });
+  ArrangeZOrder();
+  ApplyDensity(static_cast<int>(GetDpiForWindow(handle_)));
+}
+
+void TForm::CreateControls() {
+  for (const ControlDescription& control : description_.controls) {
+    std::unique_ptr<TWinControl> created;
+    switch (control.type) {
+      case ControlClass::kLabel: {
+        auto label = std::make_unique<TLabel>(client_, control.wordWrap);
+        label->SetAutoSize(control.autoSize);
+        label->SetBounds(control.bounds);
+        label->SetCaption(control.text);
+        created = std::move(label);
+        break;
+      }
+      case ControlClass::kEdit: {
+        auto edit = std::make_unique<TEdit>(client_);
+        edit->SetText(control.text);
+        created = std::move(edit);
+        break;
+      }
+      case ControlClass::kButton: {
+        auto button = std::make_unique<TButton>(client_);
+        button->SetCaption(control.text);
+        if (!control.onClick.empty()) {
+          button->OnClick = bindings_.HandlerNamed(description_.name, control.onClick);
+        }
+        created = std::move(button);
+        break;
+      }
+    }
+    created->SetName(control.name);
+    if (!control.visible) ShowWindow(created->Handle(), SW_HIDE);
+    controls_.push_back(std::move(created));
+  }
+  for (const std::string_view name : description_.tabOrder) tabOrder_.push_back(Control(name));
+}
+
+// The windows' order is the tab order, each control preceded by the labels
+// that name it: screen readers name an edit box after the label before it.
+void TForm::ArrangeZOrder() {
+  std::vector<TWinControl*> order;
+  for (TWinControl* stop : tabOrder_) {
+    for (const ControlDescription& control : description_.controls) {
+      if (control.focusControl == stop->Name()) order.push_back(Control(control.name));
+    }
+    order.push_back(stop);
+  }
+  for (const auto& control : controls_) {
+    if (std::find(order.begin(), order.end(), control.get()) == order.end()) {
+      order.push_back(control.get());
+    }
+  }
+  HWND after = HWND_TOP;
+  for (TWinControl* control : order) {
+    SetWindowPos(control->Handle(), after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    after = control->Handle();
+  }
+}
+
+void TForm::ApplyDensity(int pixelsPerInch) {
+  pixelsPerInch_ = pixelsPerInch;
+  const int height = MulDiv(description_.fontHeight, pixelsPerInch, description_.pixelsPerInch);
+  // A negative height asks for the character height (the em), not the cell.
+  HFONT font =
+      CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET,
+                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                  DEFAULT_PITCH | FF_DONTCARE, win32::Widen(description_.fontName).c_str());
+  if (font == nullptr) throw std::runtime_error("cannot create the form's font");
+  textHeight_ = win32::TextHeight(font);
+  // Each control from its designed place, so that density changes back and
+  // forth never add up rounding.
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    const Bounds designed = description_.controls[i].bounds;
+    controls_[i]->SetBounds(textHeight_ == description_.textHeight
+                                ? designed
+                                : ScaleBounds(designed, textHeight_, description_.textHeight));
+    // Self-sizing labels keep their top-left corner and fit the text, edit
+    // boxes take the height of the text.
+    controls_[i]->SetFont(font);
+  }
+  if (font_ != nullptr) DeleteObject(font_);
+  font_ = font;
+  UpdateScrollBars();
+}
+
+void TForm::UpdateScrollBars() {
+  if (updatingScrollBars_ || client_ == nullptr) return;
+  updatingScrollBars_ = true;
+  SIZE extent{0, 0};
+  for (const auto& control : controls_) {
+    // Hidden controls take no room (the style, as the form may be hidden).
+    if ((GetWindowLongPtrW(control->Handle(), GWL_STYLE) & WS_VISIBLE) == 0) continue;
+    const Bounds bounds = control->BoundsRect();
+    extent.cx = std::max(extent.cx, static_cast<LONG>(bounds.Right()));
+    extent.cy = std::max(extent.cy, static_cast<LONG>(bounds.Bottom()));
+  }
+  // Showing one scroll bar narrows the client area, which may call for the
+  // other: a few rounds settle it.
+  RECT area{};
+  for (int round = 0; round < 3; ++round) {
+    GetClientRect(handle_, &area);
+    scrollX_ = std::clamp(scrollX_, 0, std::max(0, static_cast<int>(extent.cx - area.right)));
+    scrollY_ = std::clamp(scrollY_, 0, std::max(0, static_cast<int>(extent.cy - area.bottom)));
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    info.nMax = std::max(0, static_cast<int>(extent.cx) - 1);
+    info.nPage = static_cast<UINT>(area.right);
+    info.nPos = scrollX_;
+    SetScrollInfo(handle_, SB_HORZ, &info, TRUE);
+    info.nMax = std::max(0, static_cast<int>(extent.cy) - 1);
+    info.nPage = static_cast<UINT>(area.bottom);
+    info.nPos = scrollY_;
+    SetScrollInfo(handle_, SB_VERT, &info, TRUE);
+    RECT after{};
+    GetClientRect(handle_, &after);
+    if (EqualRect(&area, &after)) break;
+  }
+  GetClientRect(handle_, &area);
+  SetWindowPos(client_, nullptr, -scrollX_, -scrollY_, std::max(extent.cx, area.right),
+               std::max(extent.cy, area.bottom), SWP_NOZORDER | SWP_NOACTIVATE);
+  updatingScrollBars_ = false;
+}
+
+void TForm::ScrollTo(int x, int y) {
+  scrollX_ = x;
+  scrollY_ = y;
+  UpdateScrollBars();
+}
+
+void TForm::ScrollInView(const TWinControl& control) {
+  const Bounds bounds = control.BoundsRect();
+  RECT area{};
+  GetClientRect(handle_, &area);
+  int x = scrollX_;
+  int y = scrollY_;
+  if (bounds.Right() > x + area.right) x = bounds.Right() - area.right;
+  if (bounds.left < x) x = bounds.left;
+  if (bounds.Bottom() > y + area.bottom) y = bounds.Bottom() - area.bottom;
+  if (bounds.top < y) y = bounds.top;
+  if (x != scrollX_ || y != scrollY_) ScrollTo(x, y);
+}
+
+void TForm::FocusControl(TWinControl& control) {
+  control.SetFocus();
+  ScrollInView(control);
+}
+
+void TForm::RestoreFocus() {
+  TWinControl* control = ControlOf(lastFocus_);
+  if (control == nullptr || !IsWindowVisible(control->Handle()) ||
+      !IsWindowEnabled(control->Handle())) {
+    SelectNext(nullptr, true);
+  } else {
+    FocusControl(*control);
+  }
+}
+
+void TForm::SelectNext(const TWinControl* from, bool forward) {
+  std::vector<TWinControl*> stops;
+  for (TWinControl* stop : tabOrder_) {
+    if (IsWindowVisible(stop->Handle()) && IsWindowEnabled(stop->Handle())) stops.push_back(stop);
+  }
+  if (stops.empty()) return;
+  const auto at = std::find(stops.begin(), stops.end(), from);
+  std::size_t next = 0;
+  if (at == stops.end()) {
+    next = forward ? 0 : stops.size() - 1;
+  } else {
+    const auto index = static_cast<std::size_t>(at - stops.begin());
+    next = forward ? (index + 1) % stops.size() : (index + stops.size() - 1) % stops.size();
+  }
+  lastFocus_ = stops[next]->Handle();
+  FocusControl(*stops[next]);
+}
+
+TWinControl* TForm::ControlOf(HWND__* window) const {
+  if (window == nullptr) return nullptr;
+  for (const auto& control : controls_) {
+    if (control->Handle() == window || IsChild(control->Handle(), window)) return control.get();
+  }
+  return nullptr;
+}
+
+TWinControl* TForm::Control(std::string_view name) const {
+  for (const auto& control : controls_) {
+    if (control->Name() == name) return control.get();
+  }
+  return nullptr;
+}
+
+TWinControl* TForm::ActiveControl() const {
+  if (TWinControl* focused = ControlOf(GetFocus())) return focused;
+  return ControlOf(lastFocus_);
+}
+
+TForm* TForm::Of(HWND__* window) {
+  if (window == nullptr) return nullptr;
+  const HWND root = GetAncestor(window, GA_ROOT);
+  if (root == nullptr || GetWindowLongPtrW(root, GWLP_WNDPROC) !=
+                             reinterpret_cast<LONG_PTR>(&win32::FormAccess::FormProcedure)) {
+    return nullptr;
+  }
+  return reinterpret_cast<TForm*>(GetWindowLongPtrW(root, GWLP_USERDATA));
+}
+
+void TForm::Show() {
+  ShowWindow(handle_, SW_SHOW);
+  SetForegroundWindow(handle_);
+}
+
+void TForm::Close() { SendMessageW(handle_, WM_CLOSE, 0, 0); }
+
+}  // namespace forms

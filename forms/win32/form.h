@@ -1,0 +1,140 @@
+// TForm on Win32: a top-level window holding native controls at fixed
+// places, scrolling when they do not fit.
+#ifndef SPEED_FORMS_WIN32_FORM_H_
+#define SPEED_FORMS_WIN32_FORM_H_
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "forms/common/description.h"
+#include "forms/common/form_creation.h"
+#include "forms/common/object.h"
+#include "forms/win32/control.h"
+
+struct HFONT__;
+struct HWND__;
+
+namespace forms {
+
+class TApplication;
+class TButton;
+
+namespace win32 {
+class FormAccess;
+}  // namespace win32
+
+// A form is built from its description (see description.h) by CreateForm:
+// the derived class's constructor publishes its fields and handlers, then the
+// form creates its window and the controls, and builds the window:
+//
+//   - the window takes the caption, and its outer frame opens at the
+//     description's place and size, never moved into view;
+//   - it has a sizeable frame and no system menu, so its title bar shows no
+//     button; with biMaximize it can be maximised (a double-click on the
+//     title bar), and the task bar can minimise it. It is its program's
+//     task-bar entry;
+//   - the client area has the button-face colour;
+//   - the form's font, which every control uses, is the description's at its
+//     character height scaled by the ratio of the window's density (dots per
+//     inch) to the design density; then, if the height of "0" in it differs
+//     from the description's text height, every control's edges are scaled
+//     by the ratio of the two heights (the window's own place and size are
+//     not). When the window moves to a screen of another density, the font
+//     and controls are worked out again for it, and the window takes the
+//     size Windows suggests for it there;
+//   - when the controls do not fit in the window, scroll bars appear;
+//     enlarging the window only adds space;
+//   - Tab and Shift+Tab move the focus along the tab order, wrapping; when
+//     the window becomes active again, the control that had the focus gets
+//     it back (the first in the tab order at first).
+class TForm : public TObject {
+ public:
+  ~TForm() override;
+
+  const FormDescription& Description() const { return description_; }
+
+  // Shows and activates the window.
+  void Show();
+  // Asks the window to close (WM_CLOSE): it hides, and closing the main form
+  // ends the program's message loop.
+  void Close();
+
+  // The top-level window, and the window inside it that holds the controls
+  // and moves as the form scrolls; the form keeps both for itself.
+  HWND__* Handle() const { return handle_; }
+  HWND__* ClientHandle() const { return client_; }
+
+  // The control the description names `name`; nullptr when there is none.
+  TWinControl* Control(std::string_view name) const;
+  // The control with the keyboard focus, or the one that will get it back
+  // when the window is active again; nullptr when none has had it.
+  TWinControl* ActiveControl() const;
+
+  // The density the form is scaled for, its font and the height of "0" in it.
+  int PixelsPerInch() const { return pixelsPerInch_; }
+  HFONT__* Font() const { return font_; }
+  int TextHeight() const { return textHeight_; }
+
+  // Gives the focus to the next control in the tab order after `from`
+  // (forward) or before it, wrapping around; skips hidden and disabled ones.
+  // From nullptr: the first, or the last.
+  void SelectNext(const TWinControl* from, bool forward);
+
+  // The form a window belongs to (the form's own window, or any window in
+  // it); nullptr for any other window.
+  static TForm* Of(HWND__* window);
+
+ protected:
+  TForm(const FormKey& key, const FormDescription& description);
+
+  // Makes `handler` (a method of the derived class Form) the handler the
+  // description names `name`.
+  template <class Form>
+  void Publish(std::string_view name, void (Form::*handler)(TObject* Sender)) {
+    bindings_.Handler(name, [form = static_cast<Form*>(this), handler](TObject* Sender) {
+      (form->*handler)(Sender);
+    });
+  }
+
+  // Fills `field` with the control the description names `name`.
+  template <class Control>
+  void Field(std::string_view name, Control*& field) {
+    bindings_.Field(name, field);
+  }
+
+ private:
+  template <class Form, class... Arguments>
+  friend std::unique_ptr<Form> CreateForm(Arguments&&... arguments);
+  friend class TApplication;
+  friend class win32::FormAccess;
+
+  void Load();
+  void CreateControls();
+  void ArrangeZOrder();
+  void ApplyDensity(int pixelsPerInch);
+  void UpdateScrollBars();
+  void ScrollTo(int x, int y);
+  void ScrollInView(const TWinControl& control);
+  void FocusControl(TWinControl& control);
+  void RestoreFocus();
+  TWinControl* ControlOf(HWND__* window) const;
+
+  const FormDescription& description_;
+  FormBindings bindings_;
+  HWND__* handle_ = nullptr;
+  HWND__* client_ = nullptr;
+  HFONT__* font_ = nullptr;
+  int pixelsPerInch_ = 96;
+  int textHeight_ = 0;
+  int scrollX_ = 0;
+  int scrollY_ = 0;
+  bool updatingScrollBars_ = false;
+  HWND__* lastFocus_ = nullptr;
+  std::vector<std::unique_ptr<TWinControl>> controls_;  // in the description's order
+  std::vector<TWinControl*> tabOrder_;
+};
+
+}  // namespace forms
+
+#endif  // SPEED_FORMS_WIN32_FORM_H_

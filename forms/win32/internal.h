@@ -1,0 +1,54 @@
+// What the Win32 port's sources share and its public headers keep to
+// themselves: <windows.h>, the conversions between UTF-8 and UTF-16 at the
+// edge of the port, the measures of text, and the message a control or form
+// handles.
+#ifndef SPEED_FORMS_WIN32_INTERNAL_H_
+#define SPEED_FORMS_WIN32_INTERNAL_H_
+
+#include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
+
+#include <string>
+#include <string_view>
+
+namespace forms::win32 {
+
+// One window message as a window procedure receives it, and what it answers.
+struct WindowMessage {
+  HWND window;
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+  LRESULT result = 0;
+};
+
+// UTF-8 to UTF-16. Invalid bytes become U+FFFD.
+std::wstring Widen(std::string_view text);
+
+// UTF-16 to UTF-8. Lone surrogates become U+FFFD.
+std::string Narrow(std::wstring_view text);
+
+// The text of a window, whole.
+std::wstring WindowText(HWND window);
+
+// The height of a line of text in `font`: the height of "0", which for the
+// fonts Windows and Wine have is the font's ascent plus descent (tmHeight).
+int TextHeight(HFONT font);
+
+// The size `text` takes in `font` as a STATIC control draws it with
+// `format` (DT_* flags); with DT_WORDBREAK, within `width` pixels.
+SIZE TextExtent(HFONT font, std::wstring_view text, UINT format, int width = 0);
+
+// The one character (one UTF-16 unit, or a surrogate pair) that `text`
+// consists of; 0 when it is empty or longer.
+char32_t SingleCharacter(std::wstring_view text);
+
+// Handles a key message of the message loop that belongs to a form as a
+// whole rather than to the control it is for (Tab and Shift+Tab). Returns
+// true when it did, and the message is not to be dispatched.
+bool PreTranslateFormKey(const MSG& message);
+
+}  // namespace forms::win32
+
+#endif  // SPEED_FORMS_WIN32_INTERNAL_H_

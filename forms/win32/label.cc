@@ -1,0 +1,67 @@
+#include "forms/win32/label.h"
+
+#include "forms/win32/internal.h"
+
+namespace forms {
+
+namespace {
+
+// How a STATIC of these styles draws its text (SS_LEFT wraps at words,
+// SS_LEFTNOWORDWRAP does not; SS_NOPREFIX shows "&").
+UINT DrawFormat(bool wordWrap) {
+  return DT_LEFT | DT_EXPANDTABS | DT_NOPREFIX | (wordWrap ? DT_WORDBREAK : 0u);
+}
+
+}  // namespace
+
+TLabel::TLabel(HWND__* parent, bool wordWrap)
+    : TWinControl(parent, L"STATIC",
+                  WS_VISIBLE | SS_NOPREFIX | (wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP), 0),
+      wordWrap_(wordWrap) {}
+
+void TLabel::SetCaption(std::string_view caption) {
+  std::wstring shown = DisplayText(caption);
+  caption_ = caption;
+  SetWindowTextW(Handle(), shown.c_str());
+  AdjustBounds();
+}
+
+std::wstring TLabel::DisplayText(std::string_view caption) {
+  const std::wstring text = win32::Widen(caption);
+  std::wstring shown;
+  shown.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == L'\r' || text[i] == L'\n') {
+      shown += L"\r\n";
+      if (text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') ++i;
+    } else {
+      shown += text[i];
+    }
+  }
+  return shown;
+}
+
+void TLabel::SetAutoSize(bool autoSize) {
+  autoSize_ = autoSize;
+  AdjustBounds();
+}
+
+void TLabel::AdjustBounds() {
+  if (!autoSize_) return;
+  const auto font = reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0));
+  const std::wstring text = win32::WindowText(Handle());
+  Bounds bounds = BoundsRect();
+  if (text.empty()) {
+    // An empty label keeps the height of one line, so that it stays where
+    // the next caption will show.
+    bounds.width = 0;
+    bounds.height = win32::TextHeight(font);
+  } else {
+    const SIZE size = win32::TextExtent(font, text, DrawFormat(wordWrap_), bounds.width);
+    if (!wordWrap_) bounds.width = size.cx;
+    bounds.height = size.cy;
+  }
+  SetBounds(bounds);
+}
+
+}  // namespace forms
