@@ -33,20 +33,7 @@ QString IntegerMessage(const QString& distance) {
 // no box opened.
 bool WhileOpen(const std::function<void()>& action,
                const std::function<void(QMessageBox*)>& inspect) {
-  bool seen = false;
-  QTimer watcher;
-  watcher.setInterval(1);
-  QObject::connect(&watcher, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || seen) return;
-    if (box->windowHandle() == nullptr || !box->windowHandle()->isExposed()) return;
-    seen = true;
-    inspect(box);
-    box->button(QMessageBox::Ok)->click();
-  });
-  watcher.start();
-  action();
-  return seen;
+  return forms::testing::WhileBoxIsOpen(action, inspect, "an error box on the screen").shown;
 }
 
 // What an open error box shows.

@@ -5,11 +5,20 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <chrono>
 #include <functional>
+#include <initializer_list>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace forms::testing {
 
@@ -38,35 +47,126 @@ struct SeenBox {
   bool visible = false;
 };
 
+// How long WhileBoxIsOpen lets its action run before it gives up on it.
+inline constexpr std::chrono::milliseconds kBoxWaitLimit{10'000};
+
 // Runs `action` and, if a modal message box opens meanwhile, records what it
-// shows and dismisses it with its OK button (or, lacking one, rejects it).
-inline SeenBox WhileBoxIsOpen(const std::function<void()>& action) {
+// shows, hands it to `inspect` (when given) once it is on the screen, and
+// dismisses it with its OK button (or, lacking one, rejects it).
+//
+// The wait is bounded, so that an unexpected window cannot hang the test: a
+// second box, or a modal window that is not a message box, is closed at once;
+// when the action still runs after `limit`, any modal window left is closed
+// too. Each of these fails the running test with a message naming what was
+// waited for, `what`.
+inline SeenBox WhileBoxIsOpen(const std::function<void()>& action,
+                              const std::function<void(QMessageBox*)>& inspect = {},
+                              const char* what = "the action and its message box",
+                              std::chrono::milliseconds limit = kBoxWaitLimit) {
   SeenBox seen;
+  QStringList failures;
+  const QDeadlineTimer deadline(limit);
+  bool overtime = false;
   QTimer watcher;
   watcher.setInterval(5);
   QObject::connect(&watcher, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || seen.shown) return;
-    seen.shown = true;
-    seen.title = box->windowTitle();
-    seen.text = box->text();
-    seen.textFormat = box->textFormat();
-    seen.icon = box->icon();
-    seen.standardButtons = box->standardButtons();
-    seen.buttonCount = box->buttons().size();
-    seen.modality = box->windowModality();
-    seen.visible = box->isVisible();
-    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
-      ok->click();
-    } else {
-      box->reject();
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (box != nullptr && !seen.shown && !overtime) {
+      if (inspect && (box->windowHandle() == nullptr || !box->windowHandle()->isExposed())) {
+        if (!deadline.hasExpired()) return;
+      }
+      seen.shown = true;
+      seen.title = box->windowTitle();
+      seen.text = box->text();
+      seen.textFormat = box->textFormat();
+      seen.icon = box->icon();
+      seen.standardButtons = box->standardButtons();
+      seen.buttonCount = box->buttons().size();
+      seen.modality = box->windowModality();
+      seen.visible = box->isVisible();
+      if (inspect) inspect(box);
+      if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+        ok->click();
+      } else {
+        box->reject();
+      }
+      return;
+    }
+    if (modal != nullptr) {
+      const QString name = box != nullptr
+                               ? QStringLiteral("a second message box, \"%1\"").arg(box->text())
+                               : QStringLiteral("a modal %1 titled \"%2\"")
+                                     .arg(QString::fromLatin1(modal->metaObject()->className()),
+                                          modal->windowTitle());
+      failures.append(QStringLiteral("%1 opened while waiting for %2; closed it")
+                          .arg(name, QString::fromUtf8(what)));
+      qWarning("%s", qPrintable(failures.last()));
+      if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        dialog->reject();
+      } else {
+        modal->close();
+      }
+    } else if (deadline.hasExpired() && !overtime) {
+      overtime = true;
+      failures.append(QStringLiteral("gave up after %1 ms waiting for %2")
+                          .arg(limit.count())
+                          .arg(QString::fromUtf8(what)));
+      qWarning("%s", qPrintable(failures.last()));
     }
   });
   watcher.start();
   action();
   watcher.stop();
+  if (!failures.isEmpty())
+    QTest::qFail(qPrintable(failures.join(QLatin1String("; "))), __FILE__, __LINE__);
   return seen;
 }
+
+// Sets environment variables for the length of a test, and puts every one it
+// touched back as it was, set or unset, when it goes out of scope, whether
+// the test passed or failed.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment() = default;
+  // Sets each pair's variable; a null value (QByteArray()) unsets it.
+  ScopedEnvironment(std::initializer_list<std::pair<const char*, QByteArray>> values) {
+    for (const auto& [name, value] : values) Set(name, value);
+  }
+  ~ScopedEnvironment() {
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) Restore(it->first, it->second);
+  }
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+  // Sets `name` to `value`; a null value unsets it.
+  void Set(const char* name, const QByteArray& value) {
+    Save(name);
+    Restore(name, value.isNull() ? std::nullopt : std::optional<QByteArray>(value));
+  }
+
+  void Unset(const char* name) { Set(name, QByteArray()); }
+
+ private:
+  void Save(const char* name) {
+    for (const auto& [saved, value] : saved_) {
+      if (saved == name) return;
+    }
+    saved_.emplace_back(name, qEnvironmentVariableIsSet(name)
+                                  ? std::optional<QByteArray>(qgetenv(name))
+                                  : std::nullopt);
+  }
+
+  static void Restore(const QByteArray& name, const std::optional<QByteArray>& value) {
+    if (value) {
+      qputenv(name.constData(), *value);
+    } else {
+      qunsetenv(name.constData());
+    }
+  }
+
+  std::vector<std::pair<QByteArray, std::optional<QByteArray>>> saved_;
+};
 
 }  // namespace forms::testing
 
