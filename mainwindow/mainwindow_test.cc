@@ -17,6 +17,7 @@
 #include "mainwindow/form1_fixture.h"
 #include "mainwindow/mainwindow.h"
 
+using forms::testing::ScopedEnvironment;
 using forms::testing::WhileBoxIsOpen;
 
 namespace {
@@ -71,8 +72,14 @@ class MainWindowTest : public QObject {
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(form_->minimumSize().width() <= 1 && form_->maximumSize().width() > 10000);
-    QCOMPARE(form_->ClientArea()->backgroundRole(), QPalette::Button);
-    QVERIFY(form_->ClientArea()->autoFillBackground());
+    // The client area paints the theme's button face (clBtnFace) where no
+    // control stands, below the heading and left of the edit boxes; a colour
+    // of its own tells it from the window colour, which many themes share.
+    QPalette palette = form_->palette();
+    palette.setColor(QPalette::Button, QColor(200, 120, 40));
+    form_->setPalette(palette);
+    const QPoint bare = form_->ClientArea()->mapTo(form_.get(), QPoint(4, 140));
+    QCOMPARE(form_->grab().toImage().pixelColor(bare), QColor(200, 120, 40));
   }
 
   void controlsStartWithTheirDesignedTexts() {
@@ -359,16 +366,16 @@ class MainWindowTest : public QObject {
 
   void followsAChangeOfTheDecimalSymbol() {
     QCOMPARE(forms::Application->DecimalSeparator(), U',');
-    const QByteArray before = qgetenv("LC_ALL");
-    // The settings are read when a calculation starts: no notice is needed.
-    qputenv("LC_ALL", "en_US.UTF-8");
-    const auto box = WhileBoxIsOpen([&] { form_->Button1->click(); });
-    QCOMPARE(box.text, QStringLiteral("'12,7' is not a valid floating point value."));
-    Calculate(QStringLiteral("100"), QStringLiteral("12.7"));
-    QCOMPARE(
-        form_->Label4->Caption(),
-        Utf8(QStringLiteral("Дистанция: 100 м\rВремя: 12 мин 70 сек \rСкорость: 0.46 км/час")));
-    qputenv("LC_ALL", before);
+    {
+      // The settings are read when a calculation starts: no notice is needed.
+      const ScopedEnvironment american{{"LC_ALL", "en_US.UTF-8"}};
+      const auto box = WhileBoxIsOpen([&] { form_->Button1->click(); });
+      QCOMPARE(box.text, QStringLiteral("'12,7' is not a valid floating point value."));
+      Calculate(QStringLiteral("100"), QStringLiteral("12.7"));
+      QCOMPARE(
+          form_->Label4->Caption(),
+          Utf8(QStringLiteral("Дистанция: 100 м\rВремя: 12 мин 70 сек \rСкорость: 0.46 км/час")));
+    }
     QCOMPARE(forms::Application->DecimalSeparator(), U',');
   }
 

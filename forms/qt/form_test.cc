@@ -139,8 +139,15 @@ class FormTest : public QObject {
   void clientAreaHasTheButtonFaceColour() {
     Description description;
     auto form = Make(description);
-    QCOMPARE(form->ClientArea()->backgroundRole(), QPalette::Button);
-    QVERIFY(form->ClientArea()->autoFillBackground());
+    // Painted in the palette's button face, which a colour of its own tells
+    // from the window colour many themes share; in a corner no control covers.
+    QPalette palette = form->palette();
+    palette.setColor(QPalette::Button, QColor(200, 120, 40));
+    form->setPalette(palette);
+    const QWidget* client = form->ClientArea();
+    const QPoint corner =
+        client->mapTo(form.get(), QPoint(client->width() - 2, client->height() - 2));
+    QCOMPARE(form->grab().toImage().pixelColor(corner), QColor(200, 120, 40));
   }
 
   void aFaultyDescriptionIsRefused_data() {

@@ -7,46 +7,14 @@
 
 #include "forms/qt/application.h"
 #include "forms/qt/regional.h"
+#include "forms/qt/testing.h"
 
 namespace {
 
-// Sets environment variables for one test and puts them back afterwards.
-class Environment {
- public:
-  Environment() {
-    for (const char* name : kNames)
-      saved_.append({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
-  }
-  ~Environment() {
-    for (const auto& [name, wasSet, value] : saved_) {
-      if (wasSet) {
-        qputenv(name, value);
-      } else {
-        qunsetenv(name);
-      }
-    }
-  }
-  Environment(const Environment&) = delete;
-  Environment& operator=(const Environment&) = delete;
+using forms::testing::ScopedEnvironment;
 
-  // An unset value ("-") removes the variable.
-  void Set(const char* name, const QByteArray& value) {
-    if (value == "-") {
-      qunsetenv(name);
-    } else {
-      qputenv(name, value);
-    }
-  }
-
- private:
-  static constexpr const char* kNames[] = {"LC_ALL", "LC_NUMERIC", "LC_CTYPE", "LANG"};
-  struct Saved {
-    const char* name;
-    bool wasSet;
-    QByteArray value;
-  };
-  QList<Saved> saved_;
-};
+// The value that unsets a variable (a null one) for "-".
+QByteArray ValueOrUnset(const QByteArray& value) { return value == "-" ? QByteArray() : value; }
 
 }  // namespace
 
@@ -123,16 +91,14 @@ class RulesTest : public QObject {
     QFETCH(QByteArray, lcNumeric);
     QFETCH(QByteArray, lang);
     QFETCH(uint, separator);
-    Environment environment;
-    environment.Set("LC_ALL", lcAll);
-    environment.Set("LC_NUMERIC", lcNumeric);
-    environment.Set("LANG", lang);
+    const ScopedEnvironment environment{{"LC_ALL", ValueOrUnset(lcAll)},
+                                        {"LC_NUMERIC", ValueOrUnset(lcNumeric)},
+                                        {"LANG", ValueOrUnset(lang)}};
     QCOMPARE(uint(forms::UserDecimalSeparator()), separator);
   }
 
   void decimalSeparatorIgnoresTheProcessLocale() {
-    Environment environment;
-    environment.Set("LC_ALL", "en_US.UTF-8");
+    const ScopedEnvironment environment{{"LC_ALL", "en_US.UTF-8"}};
     const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
     QVERIFY(std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr);
     const char32_t separator = forms::UserDecimalSeparator();
