@@ -217,14 +217,6 @@ void Type(HWND edit, const wchar_t* text) {
 // box closes.
 void Click(HWND button) { PostMessageW(button, BM_CLICK, 0, 0); }
 
-// Each calculation here changes the report, so its arrival is seen.
-void CalculateAndExpect(const Program& program, std::wstring_view expected) {
-  const std::wstring before = Text(program.report);
-  Click(program.calculate);
-  WaitFor("the report to change after «Вычислить»", [&] { return Text(program.report) != before; });
-  Expect("the report", LineBreaksAsCr(Text(program.report)), expected);
-}
-
 HWND ErrorBox(const Program& program) {
   struct Search {
     const Program* program;
@@ -265,6 +257,24 @@ void ExpectErrorBox(const Program& program, std::wstring_view message) {
   }
   Click(ok);
   WaitFor("the error box to close after OK", [&] { return !IsWindow(box); });
+}
+
+// Each calculation here changes the report, so its arrival is seen; an error
+// box instead of it fails at once, with its text.
+void CalculateAndExpect(const Program& program, std::wstring_view expected) {
+  const std::wstring before = Text(program.report);
+  Click(program.calculate);
+  WaitFor("the report to change after «Вычислить»", [&] {
+    if (HWND box = ErrorBox(program)) {
+      std::wstring shown;
+      for (HWND label : ChildrenOfClass(box, L"Static")) {
+        shown += Text(label);
+      }
+      Fail("an error box instead of the report: \"" + Printable(shown) + "\"");
+    }
+    return Text(program.report) != before;
+  });
+  Expect("the report", LineBreaksAsCr(Text(program.report)), expected);
 }
 
 }  // namespace
