@@ -196,6 +196,19 @@ class ControlsTest : public QObject {
     QCOMPARE(edit->Text(), "-1,5e\xd0\x96\t$x");
     edit->setText(QString(40000, QLatin1Char('7')));
     QCOMPARE(edit->text().size(), 32767);
+    // Pasted by the user, too: the first 32,767 characters go in.
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    edit->clear();
+    edit->setFocus(Qt::TabFocusReason);
+    QApplication::clipboard()->setText(QString(32000, QLatin1Char('1')) +
+                                       QString(8000, QLatin1Char('2')));
+    QTest::keySequence(edit, QKeySequence::Paste);
+    QCOMPARE(edit->text(), QString(32000, QLatin1Char('1')) + QString(767, QLatin1Char('2')));
+    // Typing once it is full adds nothing.
+    QTest::keyClicks(edit, QStringLiteral("34"));
+    QCOMPARE(edit->text().size(), 32767);
+    QVERIFY(!edit->text().contains(QLatin1Char('3')));
   }
 
   // What was in the box, where the caret and selection were, what came in,
