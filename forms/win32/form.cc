@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "forms/common/rules.h"
 #include "forms/win32/application.h"
@@ -19,6 +20,39 @@ namespace {
 constexpr wchar_t kClientClass[] = L"speed.forms.FormClient";
 
 HBRUSH ButtonFaceBrush() { return GetSysColorBrush(COLOR_BTNFACE); }
+
+int CALLBACK NoteFound(const LOGFONTW* /*font*/, const TEXTMETRICW* /*metrics*/, DWORD /*type*/,
+                       LPARAM found) {
+  *reinterpret_cast<bool*>(found) = true;
+  return 0;
+}
+
+bool FontInstalled(const std::wstring& family) {
+  LOGFONTW wanted{};
+  wanted.lfCharSet = DEFAULT_CHARSET;
+  family.copy(wanted.lfFaceName, LF_FACESIZE - 1);
+  bool found = false;
+  HDC dc = GetDC(nullptr);
+  EnumFontFamiliesExW(dc, &wanted, &NoteFound, reinterpret_cast<LPARAM>(&found), 0);
+  ReleaseDC(nullptr, dc);
+  return found;
+}
+
+// Forms name the fonts Windows comes with. Where one is missing (Wine
+// without Microsoft's fonts), its metric twin from the Liberation family
+// takes its place by name, so that text keeps its designed size rather than
+// falling back to whatever font the system picks.
+std::wstring FamilyHere(const std::wstring& family) {
+  static const std::pair<const wchar_t*, const wchar_t*> kTwins[] = {
+      {L"Times New Roman", L"Liberation Serif"},
+      {L"Arial", L"Liberation Sans"},
+      {L"Courier New", L"Liberation Mono"},
+  };
+  for (const auto& [windows, twin] : kTwins) {
+    if (family == windows && !FontInstalled(family) && FontInstalled(twin)) return twin;
+  }
+  return family;
+}
 
 }  // namespace
 
@@ -315,10 +349,10 @@ void TForm::ApplyDensity(int pixelsPerInch) {
   pixelsPerInch_ = pixelsPerInch;
   const int height = MulDiv(description_.fontHeight, pixelsPerInch, description_.pixelsPerInch);
   // A negative height asks for the character height (the em), not the cell.
-  HFONT font =
-      CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET,
-                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                  DEFAULT_PITCH | FF_DONTCARE, win32::Widen(description_.fontName).c_str());
+  const std::wstring family = win32::FamilyHere(win32::Widen(description_.fontName));
+  HFONT font = CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET,
+                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                           DEFAULT_PITCH | FF_DONTCARE, family.c_str());
   if (font == nullptr) throw std::runtime_error("cannot create the form's font");
   textHeight_ = win32::TextHeight(font);
   // Each control from its designed place, so that density changes back and

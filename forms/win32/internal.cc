@@ -47,11 +47,33 @@ std::wstring WindowText(HWND window) {
 int TextHeight(HFONT font) {
   HDC dc = GetDC(nullptr);
   const HGDIOBJ previous = SelectObject(dc, font);
-  SIZE size{};
-  GetTextExtentPoint32W(dc, L"0", 1, &size);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  int height = metrics.tmHeight;
+  LOGFONTW wanted{};
+  OUTLINETEXTMETRICW outline{};
+  outline.otmSize = sizeof outline;
+  if (GetObjectW(font, sizeof wanted, &wanted) != 0 && wanted.lfHeight < 0 &&
+      GetOutlineTextMetricsW(dc, sizeof outline, &outline) != 0 && outline.otmEMSquare > 0) {
+    // The same font one em to the pixel: its ascent and descent there are
+    // in the font's design units, exact.
+    const long long pixels = -static_cast<long long>(wanted.lfHeight);
+    const int em = static_cast<int>(outline.otmEMSquare);
+    wanted.lfHeight = -em;
+    if (HFONT design = CreateFontIndirectW(&wanted)) {
+      SelectObject(dc, design);
+      TEXTMETRICW units{};
+      if (GetTextMetricsW(dc, &units)) {
+        const long long scaled = (units.tmAscent + units.tmDescent) * pixels;
+        height = static_cast<int>((scaled + em - 1) / em);
+      }
+      SelectObject(dc, font);
+      DeleteObject(design);
+    }
+  }
   SelectObject(dc, previous);
   ReleaseDC(nullptr, dc);
-  return size.cy;
+  return height;
 }
 
 SIZE TextExtent(HFONT font, std::wstring_view text, UINT format, int width) {

@@ -32,8 +32,13 @@ std::string Narrow(std::wstring_view text);
 // The text of a window, whole.
 std::wstring WindowText(HWND window);
 
-// The height of a line of text in `font`: the height of "0", which for the
-// fonts Windows and Wine have is the font's ascent plus descent (tmHeight).
+// The height of a line of text in `font` (the height "0" takes): the font's
+// ascent plus descent, worked out from its design and rounded up to whole
+// pixels. GDI's own tmHeight rounds the ascent and the descent each on its
+// own, which for Times New Roman's twin under Wine at 15 pixels gives
+// 13 + 3 = 16 where the line is 16.6 pixels high; rounded up once, the line
+// is 17, as on Linux (Qt) and as the form was designed. Fonts without
+// outlines give tmHeight.
 int TextHeight(HFONT font);
 
 // The size `text` takes in `font` as a STATIC control draws it with

@@ -1,0 +1,175 @@
+#include "forms/win32/testing.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "forms/win32/application.h"
+
+namespace forms::testing {
+
+namespace {
+
+MessageBoxWatcher* watcher = nullptr;
+
+INPUT Key(WORD key, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  return input;
+}
+
+void Send(std::vector<INPUT>& inputs) {
+  const UINT sent = SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  ASSERT_EQ(sent, inputs.size());
+  Pump();
+}
+
+BOOL CALLBACK TellRegionalChange(HWND window, LPARAM /*unused*/) {
+  SendMessageW(window, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+  return TRUE;
+}
+
+}  // namespace
+
+void Pump() {
+  // Input sent to the system reaches the thread's queue through the
+  // server; a message the queue did not yet hold is fetched by the next
+  // round, so the queue is emptied until a round finds nothing.
+  for (int round = 0; round < 3; ++round) Application->ProcessMessages();
+}
+
+void Activate(HWND window) {
+  ShowWindow(window, SW_SHOW);
+  SetForegroundWindow(window);
+  SetActiveWindow(window);
+  Pump();
+}
+
+void PressKey(int key, unsigned modifiers) {
+  std::vector<INPUT> inputs;
+  if (modifiers & kShift) inputs.push_back(Key(VK_SHIFT, false));
+  if (modifiers & kControl) inputs.push_back(Key(VK_CONTROL, false));
+  inputs.push_back(Key(static_cast<WORD>(key), false));
+  inputs.push_back(Key(static_cast<WORD>(key), true));
+  if (modifiers & kControl) inputs.push_back(Key(VK_CONTROL, true));
+  if (modifiers & kShift) inputs.push_back(Key(VK_SHIFT, true));
+  Send(inputs);
+}
+
+void Type(const std::wstring& text) {
+  std::vector<INPUT> inputs;
+  for (const wchar_t character : text) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wScan = character;
+    input.ki.dwFlags = KEYEVENTF_UNICODE;
+    inputs.push_back(input);
+    input.ki.dwFlags |= KEYEVENTF_KEYUP;
+    inputs.push_back(input);
+  }
+  Send(inputs);
+}
+
+void SetClipboardText(const std::wstring& text) {
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+  GlobalUnlock(memory);
+  SetClipboardData(CF_UNICODETEXT, memory);
+  CloseClipboard();
+}
+
+std::wstring WindowText(HWND window) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+std::wstring ClassName(HWND window) {
+  wchar_t name[256] = {};
+  GetClassNameW(window, name, 256);
+  return name;
+}
+
+LONG_PTR Style(HWND window) { return GetWindowLongPtrW(window, GWL_STYLE); }
+LONG_PTR ExStyle(HWND window) { return GetWindowLongPtrW(window, GWL_EXSTYLE); }
+
+RECT PlaceInParent(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  if (HWND parent = GetParent(window)) {
+    MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&rect), 2);
+  }
+  return rect;
+}
+
+MessageBoxWatcher::MessageBoxWatcher()
+    : hook_(SetWindowsHookExW(WH_CBT, &MessageBoxWatcher::Hook, nullptr, GetCurrentThreadId())) {
+  watcher = this;
+}
+
+MessageBoxWatcher::~MessageBoxWatcher() {
+  UnhookWindowsHookEx(hook_);
+  watcher = nullptr;
+}
+
+LRESULT CALLBACK MessageBoxWatcher::Hook(int code, WPARAM wParam, LPARAM lParam) {
+  const auto box = reinterpret_cast<HWND>(wParam);
+  if (code == HCBT_ACTIVATE && watcher != nullptr && ClassName(box) == L"#32770") {
+    MessageBoxSeen seen;
+    seen.opened = true;
+    seen.caption = WindowText(box);
+    // The text is the static control of id 0xFFFF; the icon, a static
+    // control showing one. The box is not yet on the screen: its controls
+    // are, as far as their own style goes.
+    seen.text = WindowText(GetDlgItem(box, 0xFFFF));
+    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+      const LONG_PTR style = Style(child);
+      if ((style & WS_VISIBLE) == 0) continue;
+      if (lstrcmpiW(ClassName(child).c_str(), L"Button") == 0) {
+        seen.buttons.push_back(GetDlgCtrlID(child));
+      } else if (lstrcmpiW(ClassName(child).c_str(), L"Static") == 0 &&
+                 (style & SS_TYPEMASK) == SS_ICON) {
+        seen.icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
+      }
+    }
+    seen.owner = GetWindow(box, GW_OWNER);
+    seen.ownerEnabled = seen.owner != nullptr && IsWindowEnabled(seen.owner);
+    GetWindowRect(box, &seen.frame);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(box, MONITOR_DEFAULTTONEAREST), &monitor);
+    seen.workArea = monitor.rcWork;
+    watcher->seen_.push_back(seen);
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+DecimalSymbolSetting::DecimalSymbolSetting(const std::wstring& symbol) {
+  wchar_t previous[8] = {};
+  GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, previous, 8);
+  previous_ = previous;
+  EXPECT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, symbol.c_str()));
+  Announce();
+}
+
+DecimalSymbolSetting::~DecimalSymbolSetting() {
+  SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, previous_.c_str());
+  Announce();
+}
+
+void DecimalSymbolSetting::Announce() {
+  // Sent to the program's own top-level windows: a broadcast would reach
+  // every program in the session.
+  EnumThreadWindows(GetCurrentThreadId(), &TellRegionalChange, 0);
+}
+
+}  // namespace forms::testing

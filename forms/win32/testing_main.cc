@@ -1,0 +1,11 @@
+// The main of the Win32 port's test programs: GoogleTest within the one
+// application object the forms need.
+#include <gtest/gtest.h>
+
+#include "forms/win32/application.h"
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  forms::TApplication application(argc, argv);
+  return RUN_ALL_TESTS();
+}
