@@ -109,7 +109,8 @@ RECT PlaceInParent(HWND window) {
 }
 
 MessageBoxWatcher::MessageBoxWatcher()
-    : hook_(SetWindowsHookExW(WH_CBT, &MessageBoxWatcher::Hook, nullptr, GetCurrentThreadId())) {
+    : hook_(SetWindowsHookExW(WH_CALLWNDPROCRET, &MessageBoxWatcher::Hook, nullptr,
+                              GetCurrentThreadId())) {
   watcher = this;
 }
 
@@ -119,8 +120,12 @@ MessageBoxWatcher::~MessageBoxWatcher() {
 }
 
 LRESULT CALLBACK MessageBoxWatcher::Hook(int code, WPARAM wParam, LPARAM lParam) {
-  const auto box = reinterpret_cast<HWND>(wParam);
-  if (code == HCBT_ACTIVATE && watcher != nullptr && ClassName(box) == L"#32770") {
+  // Once a dialog has handled WM_INITDIALOG, a message box has its text,
+  // icon, buttons and size.
+  const auto* message = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+  const HWND box = message->hwnd;
+  if (code == HC_ACTION && message->message == WM_INITDIALOG && watcher != nullptr &&
+      ClassName(box) == L"#32770") {
     MessageBoxSeen seen;
     seen.opened = true;
     seen.caption = WindowText(box);

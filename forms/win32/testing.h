@@ -51,7 +51,7 @@ struct MessageBoxSeen {
 };
 
 // While it exists, every message box (dialog of class #32770) this thread
-// opens is read as it becomes active and then closed by its OK button.
+// opens is read once it has set itself up and then closed by its OK button.
 class MessageBoxWatcher {
  public:
   MessageBoxWatcher();
