@@ -85,8 +85,9 @@ int StartupShowCommand() {
 
 HICON LoadMainIcon(int sizeMetric) {
   const int size = GetSystemMetrics(sizeMetric);
-  return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, size,
-                                       size, LR_DEFAULTCOLOR | LR_SHARED));
+  // Not shared: a shared icon is cached by name, whatever size is asked.
+  return static_cast<HICON>(
+      LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
 }
 
 }  // namespace
@@ -150,6 +151,8 @@ TApplication::TApplication(int& /*argc*/, char** /*argv*/) {
 TApplication::~TApplication() {
   mainForm_.reset();
   if (handle_ != nullptr) DestroyWindow(handle_);
+  if (bigIcon_ != nullptr) DestroyIcon(bigIcon_);
+  if (smallIcon_ != nullptr) DestroyIcon(smallIcon_);
   Application = nullptr;
 }
 
