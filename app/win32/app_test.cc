@@ -11,6 +11,8 @@
 namespace {
 
 constexpr wchar_t kCaption[] = L"Первая программа ЖРН";
+// ENDSESSION_LOGOFF, whose top bit does not fit a 32-bit LPARAM as it stands.
+const auto kLogOff = static_cast<LPARAM>(static_cast<ULONG_PTR>(ENDSESSION_LOGOFF));
 
 std::wstring program;  // the path of speed.exe, from the command line
 
@@ -90,9 +92,8 @@ TEST(ProgramTest, ShowsItsWindowAndEndsWithTheSession) {
   EXPECT_EQ(frame.top, 274);
   // The application's own window carries the title "speed".
   EXPECT_NE(FindWindowW(L"speed.forms.TApplication", L"speed"), nullptr);
-  EXPECT_EQ(SendMessageW(started.Form(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE);
-  SendMessageTimeoutW(started.Form(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_NORMAL, 30000,
-                      nullptr);
+  EXPECT_EQ(SendMessageW(started.Form(), WM_QUERYENDSESSION, 0, kLogOff), TRUE);
+  SendMessageTimeoutW(started.Form(), WM_ENDSESSION, TRUE, kLogOff, SMTO_NORMAL, 30000, nullptr);
   EXPECT_EQ(started.ExitCode(), 0u);
 }
 
