@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLoggingCategory>
-#include <QMessageBox>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QScopeGuard>
@@ -528,7 +527,8 @@ class AppTest : public QObject {
     QTimer watcher;
     watcher.setInterval(5);
     connect(&watcher, &QTimer::timeout, [&signalled] {
-      if (signalled || qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) == nullptr) {
+      if (signalled ||
+          qobject_cast<forms::ErrorBox*>(QApplication::activeModalWidget()) == nullptr) {
         return;
       }
       signalled = true;

@@ -203,11 +203,12 @@ class MainWindowTest : public QObject {
 
     QVERIFY(box.shown);
     QCOMPARE(box.text, message);
-    QCOMPARE(box.textFormat, Qt::PlainText);
+    QCOMPARE(box.shownText, message);
     QCOMPARE(box.title, forms::Application->Title());
     QCOMPARE(box.title, QStringLiteral("mainwindow_test"));
-    QCOMPARE(box.icon, QMessageBox::Critical);
-    QCOMPARE(box.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box.icon, QStyle::SP_MessageBoxCritical);
+    QVERIFY(box.iconIsTheStyles);
+    QCOMPARE(box.standardButtons, QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok));
     QCOMPARE(box.buttonCount, 1);
     QCOMPARE(box.modality, Qt::ApplicationModal);
     QVERIFY(box.visible);

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScopeGuard>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QtMath>
 #include <memory>
@@ -30,6 +31,19 @@ class KeyCounter : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::KeyPress) ++presses;
     return QObject::eventFilter(watched, event);
+  }
+};
+
+// A button that tells whether it asks the style to paint it as the default
+// button.
+class PaintedButton : public forms::TButton {
+ public:
+  using forms::TButton::TButton;
+
+  bool PaintedAsDefault() const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return option.features.testFlag(QStyleOptionButton::DefaultButton);
   }
 };
 
@@ -401,40 +415,60 @@ class ControlsTest : public QObject {
     QCOMPARE(senders, (QList<forms::TObject*>{button, button}));
   }
 
-  void buttonIsDefaultExactlyWhileFocused() {
-    auto* first = new forms::TButton(window_.get());
-    auto* second = new forms::TButton(window_.get());
-    second->move(0, 40);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    first->setFocus(Qt::TabFocusReason);
-    QVERIFY(first->isDefault());
-    QVERIFY(!second->isDefault());
-    second->setFocus(Qt::TabFocusReason);
-    QVERIFY(!first->isDefault());
-    QVERIFY(second->isDefault());
-  }
-
-  void buttonKeysPressIt_data() {
+  // In a window with an edit box and two buttons: the focused button, and
+  // only it, is painted as the default button and takes Enter and Space;
+  // with the focus in the edit box no button is default and Enter presses
+  // none. The focus comes from the other button, so that a default left
+  // behind would show.
+  void focusedButtonIsTheDefaultAndTakesEnterAndSpace_data() {
+    QTest::addColumn<int>("focused");  // 0: the edit box, 1 and 2: the buttons
     QTest::addColumn<int>("key");
-    QTest::addColumn<int>("clicks");
-    QTest::newRow("Enter") << int(Qt::Key_Return) << 1;
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << 1;
-    QTest::newRow("Space") << int(Qt::Key_Space) << 1;
-    QTest::newRow("Esc") << int(Qt::Key_Escape) << 0;
-    QTest::newRow("letter") << int(Qt::Key_A) << 0;
+    QTest::addColumn<QList<int>>("clicks");  // of each button
+    const struct {
+      const char* control;
+      int focused;
+    } controls[] = {{"edit box", 0}, {"first button", 1}, {"second button", 2}};
+    const struct {
+      const char* name;
+      Qt::Key key;
+      bool presses;
+    } keys[] = {{"Enter", Qt::Key_Return, true},
+                {"keypad Enter", Qt::Key_Enter, true},
+                {"Space", Qt::Key_Space, true},
+                {"Esc", Qt::Key_Escape, false},
+                {"a letter", Qt::Key_A, false}};
+    for (const auto& control : controls) {
+      for (const auto& key : keys) {
+        QList<int> clicks = {0, 0};
+        if (control.focused > 0 && key.presses) clicks[control.focused - 1] = 1;
+        QTest::addRow("%s, %s", control.control, key.name)
+            << control.focused << int(key.key) << clicks;
+      }
+    }
   }
 
-  void buttonKeysPressIt() {
+  void focusedButtonIsTheDefaultAndTakesEnterAndSpace() {
+    QFETCH(int, focused);
     QFETCH(int, key);
-    QFETCH(int, clicks);
-    auto* button = new forms::TButton(window_.get());
-    int clicked = 0;
-    button->OnClick = [&](forms::TObject*) { ++clicked; };
+    QFETCH(QList<int>, clicks);
+    auto* edit = new forms::TEdit(window_.get());
+    auto* first = new PaintedButton(window_.get());
+    first->move(0, 40);
+    auto* second = new PaintedButton(window_.get());
+    second->move(0, 80);
+    QList<int> clicked = {0, 0};
+    first->OnClick = [&](forms::TObject*) { ++clicked[0]; };
+    second->OnClick = [&](forms::TObject*) { ++clicked[1]; };
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    button->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(button, Qt::Key(key));
+    QWidget* const controls[] = {edit, first, second};
+    (focused == 1 ? second : first)->setFocus(Qt::TabFocusReason);
+    controls[focused]->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), controls[focused]);
+    QCOMPARE(first->PaintedAsDefault(), focused == 1);
+    QCOMPARE(second->PaintedAsDefault(), focused == 2);
+    // Pressed on the window, as the user does: it goes to the focus widget.
+    QTest::keyClick(window_->windowHandle(), Qt::Key(key));
     QCOMPARE(clicked, clicks);
   }
 
@@ -475,9 +509,10 @@ class ControlsTest : public QObject {
     QVERIFY(box.shown);
     QCOMPARE(box.text, text);
     QCOMPARE(box.title, QStringLiteral("forms_controls_test"));
-    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.icon, QStyle::SP_MessageBoxCritical);
+    QVERIFY(box.iconIsTheStyles);
     QCOMPARE(box.buttonCount, 1);
-    QCOMPARE(box.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box.standardButtons, QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok));
     QCOMPARE(box.modality, Qt::ApplicationModal);
     // Back in the event loop, the next click runs the handler again.
     const auto again = WhileBoxIsOpen([&] { button->click(); });

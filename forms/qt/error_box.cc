@@ -1,15 +1,18 @@
 #include "forms/qt/error_box.h"
 
-#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QHash>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
-#include <QStyle>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QWindow>
 #include <QtMath>
@@ -18,170 +21,245 @@ namespace forms {
 
 namespace {
 
-// The icon the style puts on OK buttons, made once for each style and shared
-// by every error box. A standard icon is made anew at each request, and each
-// new one, once painted, leaves its pixmaps in Qt's global pixmap cache under
+// The style's standard icons, each made once for each style and shared by
+// every error box. A standard icon is made anew at each request, and each new
+// one, once painted, leaves its pixmaps in Qt's global pixmap cache under
 // keys that no later icon uses again: one box after another would fill the
-// cache. Owned by the style, so it goes when the style goes.
+// cache. Owned by the style, so they go when the style goes.
 class SharedIcons : public QObject {
  public:
-  static const QIcon& OkButton(QStyle* style, const QWidget* widget) {
+  static QIcon Standard(QStyle* style, QStyle::StandardPixmap which, const QWidget* widget) {
     static QPointer<SharedIcons> icons;
     if (icons == nullptr || icons->parent() != style) icons = new SharedIcons(style);
-    if (icons->ok_.isNull())
-      icons->ok_ = style->standardIcon(QStyle::SP_DialogOkButton, nullptr, widget);
-    return icons->ok_;
+    QIcon& icon = icons->icons_[which];
+    if (icon.isNull()) icon = style->standardIcon(which, nullptr, widget);
+    return icon;
   }
 
  private:
   explicit SharedIcons(QStyle* style) : QObject(style) {}
 
-  QIcon ok_;
+  QHash<int, QIcon> icons_;  // by QStyle::StandardPixmap
 };
 
-// Qt's message box, kept whole within the free area of its screen. A
-// message that does not fit in the box Qt lays out (a box wider or taller
-// than that area, or a word wider than the box, whose end Qt would cut off)
-// is shown in a scrolling text view of its own; any other message exactly as
-// Qt shows it.
-class ErrorBox : public QMessageBox {
- public:
-  ErrorBox(const QString& title, const QString& text, QWidget* over)
-      : QMessageBox(QMessageBox::Critical, title, text, QMessageBox::Ok, over) {
-    setTextFormat(Qt::PlainText);
-    setWindowModality(Qt::ApplicationModal);
-    QAbstractButton* ok = button(QMessageBox::Ok);
-    if (ok != nullptr && !ok->icon().isNull()) ok->setIcon(SharedIcons::OkButton(style(), ok));
+const QString kTextViewName = QStringLiteral("forms_error_box_text");
+
+// How screen readers meet the box: as an alert, whose name is the title and
+// whose description the message, and its text view as a label holding the
+// message (a read-only text view would otherwise read as an edit box).
+QAccessibleInterface* AccessibleErrorBox(const QString& className, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (widget == nullptr) return nullptr;
+  if (className == QLatin1String(ErrorBox::staticMetaObject.className())) {
+    return new QAccessibleWidget(widget, QAccessible::AlertMessage);
   }
-
- protected:
-  void showEvent(QShowEvent* event) override {
-    // Qt sizes and places the box here, before it reaches the screen.
-    QMessageBox::showEvent(event);
-    if (event->spontaneous()) return;
-    const QScreen* screen = this->screen();
-    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-    const QRect area = screen->availableGeometry();
-    const QMargins frame = FrameMargins();
-    const QSize room =
-        area.size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-    if (view_ == nullptr && !Fits(room)) ShowTextInAView(room);
-    KeepWithin(area, frame);
+  if (className == QLatin1String("QTextEdit") && object->objectName() == kTextViewName &&
+      qobject_cast<ErrorBox*>(object->parent()) != nullptr) {
+    return new QAccessibleWidget(widget, QAccessible::StaticText);
   }
+  return nullptr;
+}
 
- private:
-  // The window frame the box gets: its own once it has been on the screen;
-  // until then that of its parent, or of another window; failing all, as
-  // QDialog guesses, a title bar and thin borders.
-  QMargins FrameMargins() const {
-    QList<const QWidget*> windows = {this};
-    if (parentWidget() != nullptr) windows.append(parentWidget()->window());
-    for (const QWidget* window : QApplication::topLevelWidgets()) {
-      if (window->isVisible()) windows.append(window);
-    }
-    for (const QWidget* window : windows) {
-      const QWindow* handle = window->windowHandle();
-      if (handle != nullptr && !handle->frameMargins().isNull()) return handle->frameMargins();
-    }
-    return QMargins(10, 40, 10, 10);
-  }
+// The width `text` needs on a line of its own: its longest line, or, when
+// wrapped at word boundaries, its longest word.
+int NaturalTextWidth(QTextDocument& text, bool wrapAtWords) {
+  QTextOption option = text.defaultTextOption();
+  option.setWrapMode(wrapAtWords ? QTextOption::WordWrap : QTextOption::NoWrap);
+  text.setDefaultTextOption(option);
+  text.setTextWidth(wrapAtWords ? 1 : -1);  // each word on a line of its own
+  return qCeil(text.idealWidth());
+}
 
-  QLabel* TextLabel() const { return findChild<QLabel*>(QStringLiteral("qt_msgbox_label")); }
-
-  bool Fits(QSize room) const {
-    if (width() > room.width() || height() > room.height()) return false;
-    const QLabel* label = TextLabel();
-    if (label == nullptr) return true;
-    return label->minimumSizeHint().width() <= label->width() &&
-           label->heightForWidth(label->width()) <= label->height();
-  }
-
-  // Puts the message, wrapped at word boundaries and inside words that do
-  // not fit a line, in a read-only text view in place of Qt's label, and
-  // makes the box as wide as Qt made it and as tall as the text, both within
-  // `room`; a longer text scrolls. The label keeps the text, which is still
-  // the box's text().
-  void ShowTextInAView(QSize room) {
-    QLabel* label = TextLabel();
-    auto* grid = qobject_cast<QGridLayout*>(layout());
-    const int index = label != nullptr && grid != nullptr ? grid->indexOf(label) : -1;
-    if (index < 0) return;  // laid out otherwise than this Qt does: left as it is
-    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
-
-    view_ = new QTextEdit(this);
-    view_->setObjectName(QStringLiteral("forms_error_box_text"));
-    view_->setReadOnly(true);
-    view_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    view_->setFrameShape(QFrame::NoFrame);
-    view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view_->setLineWrapMode(QTextEdit::WidgetWidth);
-    view_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    view_->document()->setDocumentMargin(0);
-    // The label's look: the box's background and the window text colour.
-    view_->viewport()->setAutoFillBackground(false);
-    QPalette palette = view_->palette();
-    for (const QPalette::ColorGroup group :
-         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-      palette.setBrush(group, QPalette::Text, palette.brush(group, QPalette::WindowText));
-    }
-    view_->setPalette(palette);
-    view_->setAccessibleName(windowTitle());
-    view_->setPlainText(label->text());
-
-    const int besideText = width() - label->width();
-    const int aboveAndBelowText = height() - label->height();
-    const int boxWidth = qMin(width(), room.width());
-    const int viewWidth = boxWidth - besideText;
-    const int viewRoom = room.height() - aboveAndBelowText;
-    int textHeight = TextHeight(viewWidth);
-    if (textHeight > viewRoom) {
-      textHeight = TextHeight(viewWidth - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
-                                                               view_->verticalScrollBar()));
-    }
-    const int viewHeight = qMax(qMin(textHeight, viewRoom), fontMetrics().lineSpacing());
-    view_->setFixedSize(viewWidth, viewHeight);
-
-    label->hide();
-    grid->addWidget(view_, row, column, rowSpan, columnSpan);
-    view_->show();  // now, not on the next turn of the event loop as a new child would
-    setFixedSize(boxWidth, aboveAndBelowText + viewHeight);
-    // Centred over its parent again, as QDialog places it: by the program,
-    // not moved by the user.
-    adjustPosition(parentWidget());
-    setAttribute(Qt::WA_Moved, false);
-    if (QAbstractButton* ok = button(QMessageBox::Ok)) ok->setFocus();
-  }
-
-  int TextHeight(int width) const {
-    view_->document()->setTextWidth(width);
-    return qCeil(view_->document()->size().height());
-  }
-
-  // Moves the box, with its frame, into `area` where it reaches beyond: Qt
-  // keeps the frame's top left corner within the screen, but counts neither
-  // the right nor the bottom edge of the frame.
-  void KeepWithin(const QRect& area, const QMargins& frame) {
-    QRect outer = geometry().marginsAdded(frame);
-    if (outer.right() > area.right()) outer.moveRight(area.right());
-    if (outer.bottom() > area.bottom()) outer.moveBottom(area.bottom());
-    if (outer.left() < area.left()) outer.moveLeft(area.left());
-    if (outer.top() < area.top()) outer.moveTop(area.top());
-    const QRect inner = outer.marginsRemoved(frame);
-    if (inner == geometry()) return;
-    setGeometry(inner);
-    setAttribute(Qt::WA_Moved, false);  // placed by the program, as QDialog does, not by the user
-  }
-
-  QTextEdit* view_ = nullptr;
-};
+// The height of `text` wrapped at word boundaries, and inside words that do
+// not fit, on lines `width` pixels wide.
+int TextHeight(QTextDocument& text, int width) {
+  QTextOption option = text.defaultTextOption();
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  text.setDefaultTextOption(option);
+  text.setTextWidth(width);
+  return qCeil(text.size().height());
+}
 
 }  // namespace
 
+ErrorBox::ErrorBox(const QString& title, const QString& text, QWidget* parent)
+    : QDialog(parent),
+      text_(text),
+      iconKind_(QStyle::SP_MessageBoxCritical),
+      icon_(new QLabel(this)),
+      view_(new QTextEdit(this)),
+      buttons_(new QDialogButtonBox(QDialogButtonBox::Ok, this)) {
+  static const bool accessible = [] {
+    QAccessible::installFactory(AccessibleErrorBox);
+    return true;
+  }();
+  Q_UNUSED(accessible);
+
+  setWindowTitle(title);
+  setWindowModality(Qt::ApplicationModal);
+  setAccessibleDescription(text);
+
+  icon_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+  icon_->setPixmap(SharedIcons::Standard(style(), iconKind_, this)
+                       .pixmap(QSize(iconSize, iconSize), devicePixelRatio()));
+
+  view_->setObjectName(kTextViewName);
+  view_->setReadOnly(true);
+  view_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  // The keyboard stays with the OK button, so that Enter and Space close the
+  // box wherever the user clicked; the mouse still selects and copies.
+  view_->setFocusPolicy(Qt::NoFocus);
+  view_->setFrameShape(QFrame::NoFrame);
+  view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view_->setLineWrapMode(QTextEdit::WidgetWidth);
+  view_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  view_->document()->setDocumentMargin(0);
+  // A label's look: the box's background and the window-text colour.
+  view_->viewport()->setAutoFillBackground(false);
+  QPalette palette = view_->palette();
+  for (const QPalette::ColorGroup group :
+       {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setBrush(group, QPalette::Text, palette.brush(group, QPalette::WindowText));
+  }
+  view_->setPalette(palette);
+  view_->setPlainText(text);
+  view_->setAccessibleName(text);
+
+  buttons_->setCenterButtons(
+      style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this));
+  connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  QPushButton* ok = buttons_->button(QDialogButtonBox::Ok);
+  ok->setDefault(true);
+  ok->setFocus();
+  if (!ok->icon().isNull()) {
+    ok->setIcon(SharedIcons::Standard(style(), QStyle::SP_DialogOkButton, ok));
+  }
+
+  // Qt's message box layout: the icon at the top left, a small indent, the
+  // text, and the buttons in a row of their own below both.
+  auto* grid = new QGridLayout(this);
+  grid->addWidget(icon_, 0, 0, 2, 1, Qt::AlignTop);
+  grid->addItem(new QSpacerItem(7, 1, QSizePolicy::Fixed, QSizePolicy::Fixed), 0, 1, 2, 1);
+  grid->addWidget(view_, 0, 2, 1, 1);
+  grid->addWidget(buttons_, 2, 0, 1, 3);
+  // The box sets its own size in FitInto.
+  grid->setSizeConstraint(QLayout::SetNoConstraint);
+}
+
+QPixmap ErrorBox::IconPixmap() const { return icon_->pixmap(); }
+
+void ErrorBox::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;
+  // Laid out here, where the screen is known and before the box reaches it.
+  const QWidget* over = parentWidget() != nullptr ? parentWidget()->window() : this;
+  const QScreen* screen = over->screen();
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  const QRect area = screen->availableGeometry();
+  const QMargins frame = FrameMargins();
+  FitInto(area, frame);
+  // Centred over its parent for the size it now has, as QDialog places it:
+  // by the program, not moved by the user.
+  adjustPosition(parentWidget());
+  setAttribute(Qt::WA_Moved, false);
+  KeepWithin(area, frame);
+  QAccessibleEvent alert(this, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
+}
+
+// The window frame the box gets: its own once it has been on the screen;
+// until then that of its parent, or of another window; failing all, as
+// QDialog guesses, a title bar and thin borders.
+QMargins ErrorBox::FrameMargins() const {
+  QList<const QWidget*> windows = {this};
+  if (parentWidget() != nullptr) windows.append(parentWidget()->window());
+  for (const QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible()) windows.append(window);
+  }
+  for (const QWidget* window : windows) {
+    const QWindow* handle = window->windowHandle();
+    if (handle != nullptr && !handle->frameMargins().isNull()) return handle->frameMargins();
+  }
+  return QMargins(10, 40, 10, 10);
+}
+
+// Sizes the box for its message on a screen whose free area is `area`, the
+// box's frame being `frame`.
+void ErrorBox::FitInto(const QRect& area, const QMargins& frame) {
+  // Qt's message box rule, so that an ordinary box looks as it always did:
+  // up to a soft limit the box is as wide as the text's longest line; beyond
+  // it the text wraps at word boundaries and the box is as wide as the soft
+  // limit or the longest word, up to a hard limit, where words wrap too.
+  const int screenWidth = area.width();
+  const int hardLimit = screenWidth <= 1024 ? screenWidth : qMin(screenWidth - 480, 1000);
+  const int softLimit = qMin(screenWidth / 2, 500);
+  // Measured in a document of its own: the view lays its own out again at
+  // its width whenever that changes.
+  QTextDocument text;
+  text.setDefaultFont(view_->font());
+  text.setDocumentMargin(0);
+  text.setPlainText(text_);
+  const int lineHeight = view_->fontMetrics().lineSpacing();
+  int width = SizeAround(QSize(NaturalTextWidth(text, false), lineHeight)).width();
+  if (width > softLimit) {
+    width = qMax(softLimit, SizeAround(QSize(NaturalTextWidth(text, true), lineHeight)).width());
+    width = qMin(width, hardLimit);
+  }
+  // Room for the title in the title bar, as Qt's message box leaves it.
+  const QFontMetrics titleMetrics(QApplication::font("QMdiSubWindowTitleBar"));
+  width = qMax(width, qMin(titleMetrics.horizontalAdvance(windowTitle()) + 50, hardLimit));
+
+  const QSize room = area.size().shrunkBy(frame);
+  width = qMin(width, room.width());
+  // What the box needs beside and above and below the text, with a text
+  // larger than the icon and wider than the buttons.
+  constexpr int kLarge = 4000;
+  const QSize around = SizeAround(QSize(kLarge, kLarge)) - QSize(kLarge, kLarge);
+  const int viewWidth = qMax(width - around.width(), 1);
+  const int viewRoom = room.height() - around.height();
+  int textHeight = TextHeight(text, viewWidth);
+  if (textHeight > viewRoom) {
+    // It scrolls: the text is laid out beside the scroll bar.
+    textHeight =
+        TextHeight(text, viewWidth - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                          view_->verticalScrollBar()));
+  }
+  const int viewHeight = qMax(qMin(textHeight, viewRoom), lineHeight);
+  const QSize box = SizeAround(QSize(viewWidth, viewHeight));
+  setFixedSize(qMax(width, box.width()), box.height());
+}
+
+// The size of the box with the text view at `viewSize`.
+QSize ErrorBox::SizeAround(QSize viewSize) {
+  view_->setFixedSize(viewSize);
+  layout()->invalidate();
+  layout()->activate();
+  return layout()->totalMinimumSize();
+}
+
+// Moves the box, with its frame, into `area` where it reaches beyond: Qt
+// keeps the frame's top left corner within the screen, but counts neither
+// the right nor the bottom edge of the frame.
+void ErrorBox::KeepWithin(const QRect& area, const QMargins& frame) {
+  QRect outer = geometry().marginsAdded(frame);
+  if (outer.right() > area.right()) outer.moveRight(area.right());
+  if (outer.bottom() > area.bottom()) outer.moveBottom(area.bottom());
+  if (outer.left() < area.left()) outer.moveLeft(area.left());
+  if (outer.top() < area.top()) outer.moveTop(area.top());
+  const QRect inner = outer.marginsRemoved(frame);
+  if (inner == geometry()) return;
+  setGeometry(inner);
+  setAttribute(Qt::WA_Moved, false);  // placed by the program, as QDialog does, not by the user
+}
+
 void ShowErrorBox(const QString& title, const QString& text, QWidget* over) {
-  ErrorBox box(title, text, over);
   const QPointer<QWidget> active = QApplication::activeWindow();
-  box.exec();
+  // On the heap and watched: should `over` go while the box is open, it
+  // deletes the box, the box's event loop ends, and the pointer reads null.
+  const QPointer<ErrorBox> box = new ErrorBox(title, text, over);
+  box->exec();
+  delete box.data();
   // Back to the window that was active, whose focus widget gets the focus
   // again (most window managers do this by themselves, not all).
   if (active != nullptr && active->isVisible()) active->activateWindow();

@@ -1,13 +1,19 @@
 // The error box on the screen: every message readable within the screen's
-// free area, short ones exactly as Qt's message box shows them, and the same
-// icon pixmaps in every box.
+// free area, short ones centred over their window and as large as Qt's
+// message box shows them, the same icon pixmaps in every box, the keys that
+// close it, what a screen reader reads, and a window that goes while its box
+// is open.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
-#include <QLabel>
+#include <QDialogButtonBox>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
@@ -28,56 +34,52 @@ QString IntegerMessage(const QString& distance) {
       forms::ErrorBoxText("'" + distance.toStdString() + "' is not a valid integer value"));
 }
 
-// Runs `action` and, once a modal message box it opens is on the screen,
-// hands the box to `inspect`, then dismisses it with its OK button. False if
-// no box opened.
+// Runs `action` and, once a modal error box it opens is on the screen, hands
+// the box to `inspect`, then dismisses it with its OK button if still open.
+// False if no box opened.
 bool WhileOpen(const std::function<void()>& action,
-               const std::function<void(QMessageBox*)>& inspect) {
+               const std::function<void(forms::ErrorBox*)>& inspect) {
   return forms::testing::WhileBoxIsOpen(action, inspect, "an error box on the screen").shown;
 }
 
 // What an open error box shows.
 struct Reading {
   QString text;
+  QRect geometry;
   QRect frame;
   QRect available;  // the free area of the box's screen
   QSize size;
   QRect ok;        // the OK button, within the box
-  QRect textArea;  // the label or view showing the text, within the box
+  QRect textArea;  // the view showing the text, within the box
   bool okVisible = false;
-  bool inView = false;  // in a text view of its own rather than Qt's label
+  bool scrolls = false;
   bool wholeText = false;
   bool nothingCutAtTheRight = false;
   bool endVisible = false;  // after scrolling to the end, if it scrolls
 };
 
-Reading Read(QMessageBox* box, const QString& message) {
+Reading Read(forms::ErrorBox* box, const QString& message) {
   Reading reading;
-  reading.text = box->text();
+  reading.text = box->Text();
+  reading.geometry = box->geometry();
   reading.frame = box->frameGeometry();
   reading.available = box->screen()->availableGeometry();
   reading.size = box->size();
-  const QAbstractButton* ok = box->button(QMessageBox::Ok);
+  const QAbstractButton* ok = box->Buttons()->button(QDialogButtonBox::Ok);
   reading.okVisible = ok->isVisible();
   reading.ok = QRect(ok->mapTo(box, QPoint(0, 0)), ok->size());
-  const auto* view = box->findChild<QTextEdit*>();
-  reading.inView = view != nullptr && view->isVisible();
-  if (reading.inView) {
-    reading.textArea = QRect(view->mapTo(box, QPoint(0, 0)), view->size());
-    reading.wholeText = view->toPlainText() == message;
-    reading.nothingCutAtTheRight = view->horizontalScrollBar()->maximum() == 0 &&
-                                   view->document()->idealWidth() <= view->viewport()->width();
-    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
-    QTextCursor end(view->document());
-    end.movePosition(QTextCursor::End);
-    reading.endVisible = view->viewport()->rect().contains(view->cursorRect(end));
-  } else {
-    const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    reading.textArea = QRect(label->mapTo(box, QPoint(0, 0)), label->size());
-    reading.wholeText = label->isVisible() && label->text() == message;
-    reading.nothingCutAtTheRight = label->minimumSizeHint().width() <= label->width();
-    reading.endVisible = label->heightForWidth(label->width()) <= label->height();
-  }
+  const QTextEdit* view = box->TextView();
+  reading.textArea = QRect(view->mapTo(box, QPoint(0, 0)), view->size());
+  reading.scrolls = view->verticalScrollBar()->maximum() > 0;
+  reading.wholeText = view->isVisible() && view->toPlainText() == message;
+  reading.nothingCutAtTheRight = view->horizontalScrollBar()->maximum() == 0 &&
+                                 view->document()->idealWidth() <= view->viewport()->width();
+  view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+  QTextCursor end(view->document());
+  end.movePosition(QTextCursor::End);
+  // The line it ends on, top to bottom; its right is nothingCutAtTheRight's.
+  const QRect caret = view->cursorRect(end);
+  reading.endVisible = caret.top() >= 0 && caret.bottom() <= view->viewport()->rect().bottom();
   return reading;
 }
 
@@ -110,6 +112,7 @@ class ErrorBoxTest : public QObject {
       bool scrolls;
     } messages[] = {
         {"short", IntegerMessage(QStringLiteral("abc")), false},
+        {"markup shown as typed", IntegerMessage(QStringLiteral("<b>1</b>&amp;<br>2")), false},
         {"a sentence wrapped", IntegerMessage(QStringLiteral("12 km ").repeated(60)), false},
         {"one word of 32767 characters",
          IntegerMessage(QString(32766, QLatin1Char('7')) + QLatin1Char('x')), true},
@@ -134,7 +137,7 @@ class ErrorBoxTest : public QObject {
     window_->move(windowAt);
     Reading box;
     QVERIFY(WhileOpen([&] { forms::ShowErrorBox(kTitle, message, window_.get()); },
-                      [&](QMessageBox* open) { box = Read(open, message); }));
+                      [&](forms::ErrorBox* open) { box = Read(open, message); }));
     QCOMPARE(box.text, message);  // every character, a NUL too
     QVERIFY2(box.available.contains(box.frame),
              qPrintable(QStringLiteral("frame %1,%2 %3x%4 outside %5x%6")
@@ -150,9 +153,15 @@ class ErrorBoxTest : public QObject {
     QVERIFY(box.wholeText);
     QVERIFY(box.nothingCutAtTheRight);
     QVERIFY(box.endVisible);
-    QCOMPARE(box.inView, scrolls);
+    QCOMPARE(box.scrolls, scrolls);
     if (scrolls) return;
-    // Otherwise the box is Qt's own message box, as it always was.
+    // Otherwise the box is centred over the window, and as large as Qt's own
+    // message box would be for the same message.
+    const QPoint offCentre = box.geometry.center() - window_->geometry().center();
+    QVERIFY2(qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1,
+             qPrintable(QStringLiteral("%1 pixels right, %2 down of the window's centre")
+                            .arg(offCentre.x())
+                            .arg(offCentre.y())));
     QMessageBox plain(QMessageBox::Critical, kTitle, message, QMessageBox::Ok, window_.get());
     plain.setTextFormat(Qt::PlainText);
     plain.setWindowModality(Qt::ApplicationModal);
@@ -169,10 +178,10 @@ class ErrorBoxTest : public QObject {
           [&] {
             forms::ShowErrorBox(kTitle, IntegerMessage(QStringLiteral("abc")), window_.get());
           },
-          [&](QMessageBox* box) {
+          [&](forms::ErrorBox* box) {
             box->grab();  // painted, as on the screen
-            icons.append(box->iconPixmap().cacheKey());
-            const QAbstractButton* ok = box->button(QMessageBox::Ok);
+            icons.append(box->IconPixmap().cacheKey());
+            const QAbstractButton* ok = box->Buttons()->button(QDialogButtonBox::Ok);
             // At a device pixel ratio of 1, which gives the cached pixmap
             // itself rather than a copy marked with another ratio.
             const QPixmap okIcon = ok->icon().pixmap(ok->iconSize(), 1.0);
@@ -185,6 +194,107 @@ class ErrorBoxTest : public QObject {
     // The pixmaps found in the global pixmap cache, not made and added anew.
     QCOMPARE(icons.last(), icons.first());
     QCOMPARE(okIcons.last(), okIcons.first());
+  }
+
+  void showsTheStyleCriticalIconTitleAndOneOkButton() {
+    const QString message = IntegerMessage(QStringLiteral("abc"));
+    const auto seen = forms::testing::WhileBoxIsOpen(
+        [&] { forms::ShowErrorBox(kTitle, message, window_.get()); });
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.title, kTitle);
+    QCOMPARE(seen.shownText, message);
+    QCOMPARE(seen.icon, QStyle::SP_MessageBoxCritical);
+    QVERIFY(seen.iconIsTheStyles);
+    QCOMPARE(seen.standardButtons, QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok));
+    QCOMPARE(seen.buttonCount, 1);
+    QCOMPARE(seen.modality, Qt::ApplicationModal);
+    QVERIFY(seen.visible);
+  }
+
+  // Which keys close the box, pressed as the user would, on its window.
+  void enterEscAndSpaceCloseIt_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << true;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true;
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << true;
+    QTest::newRow("a letter") << int(Qt::Key_A) << false;
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << false;
+  }
+
+  void enterEscAndSpaceCloseIt() {
+    QFETCH(int, key);
+    QFETCH(bool, closes);
+    bool open = true;
+    QVERIFY(WhileOpen(
+        [&] { forms::ShowErrorBox(kTitle, IntegerMessage(QStringLiteral("abc")), window_.get()); },
+        [&](forms::ErrorBox* box) {
+          QTest::keyClick(box->windowHandle(), Qt::Key(key));
+          open = box->isVisible();
+        }));
+    QCOMPARE(open, !closes);
+  }
+
+  // Clicked into, the text gives the keyboard focus no place: Space and
+  // Enter still reach the OK button.
+  void aClickOnTheTextLeavesTheKeysWithTheButton() {
+    bool open = true;
+    QVERIFY(WhileOpen(
+        [&] { forms::ShowErrorBox(kTitle, IntegerMessage(QStringLiteral("abc")), window_.get()); },
+        [&](forms::ErrorBox* box) {
+          QWidget* viewport = box->TextView()->viewport();
+          QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+          QCOMPARE(box->focusWidget(), box->Buttons()->button(QDialogButtonBox::Ok));
+          QTest::keyClick(box->windowHandle(), Qt::Key_Space);
+          open = box->isVisible();
+        }));
+    QVERIFY(!open);
+  }
+
+  // A screen reader meets an alert named by the title that describes the
+  // message, and in it a label that holds the message.
+  void screenReadersReadTheMessage() {
+    const QString message = IntegerMessage(QStringLiteral("<b>x</b>"));
+    QString name, description, labelText;
+    QAccessible::Role role = QAccessible::NoRole;
+    QVERIFY(WhileOpen([&] { forms::ShowErrorBox(kTitle, message, window_.get()); },
+                      [&](forms::ErrorBox* box) {
+                        QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(box);
+                        role = alert->role();
+                        name = alert->text(QAccessible::Name);
+                        description = alert->text(QAccessible::Description);
+                        for (int i = 0; i < alert->childCount(); ++i) {
+                          QAccessibleInterface* child = alert->child(i);
+                          if (child->role() == QAccessible::StaticText)
+                            labelText = child->text(QAccessible::Name);
+                        }
+                      }));
+    QCOMPARE(role, QAccessible::AlertMessage);
+    QCOMPARE(name, kTitle);
+    QCOMPARE(description, message);
+    QCOMPARE(labelText, message);
+  }
+
+  // The window under the box goes while the box is open, taking the box with
+  // it: nothing is left to dangle, and ShowErrorBox returns.
+  void aParentDestroyedWhileTheBoxIsOpenTakesTheBoxWithIt() {
+    QPointer<forms::ErrorBox> box;
+    bool returned = false;
+    QVERIFY(WhileOpen(
+        [&] {
+          forms::ShowErrorBox(kTitle, IntegerMessage(QStringLiteral("abc")), window_.get());
+          returned = true;
+        },
+        [&](forms::ErrorBox* open) {
+          // In a timer's slot, inside the box's own event loop.
+          box = open;
+          window_.reset();
+        }));
+    QVERIFY(returned);
+    QVERIFY(window_ == nullptr);
+    QVERIFY(box.isNull());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
   }
 };
 

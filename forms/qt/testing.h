@@ -7,10 +7,13 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
-#include <QMessageBox>
+#include <QDialogButtonBox>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QPushButton>
+#include <QStyle>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
 #include <chrono>
@@ -19,6 +22,8 @@
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include "forms/qt/error_box.h"
 
 namespace forms::testing {
 
@@ -34,14 +39,15 @@ class ButtonIconsStyle : public QProxyStyle {
   }
 };
 
-// What a message box showed while it was open.
+// What an error box showed while it was open.
 struct SeenBox {
   bool shown = false;
   QString title;
-  QString text;
-  Qt::TextFormat textFormat = Qt::AutoText;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  QMessageBox::StandardButtons standardButtons;
+  QString text;       // the message the box was given
+  QString shownText;  // the text in its view, as the user reads it
+  QStyle::StandardPixmap icon = QStyle::SP_CustomBase;
+  bool iconIsTheStyles = false;  // its pixmap is the style's icon of that kind
+  QDialogButtonBox::StandardButtons standardButtons;
   qsizetype buttonCount = 0;
   Qt::WindowModality modality = Qt::NonModal;
   bool visible = false;
@@ -50,52 +56,64 @@ struct SeenBox {
 // How long WhileBoxIsOpen lets its action run before it gives up on it.
 inline constexpr std::chrono::milliseconds kBoxWaitLimit{10'000};
 
-// Runs `action` and, if a modal message box opens meanwhile, records what it
+// Runs `action` and, if a modal error box opens meanwhile, records what it
 // shows, hands it to `inspect` (when given) once it is on the screen, and
-// dismisses it with its OK button (or, lacking one, rejects it).
+// dismisses it with its OK button (or, lacking one, rejects it) unless
+// `inspect` closed or deleted it.
 //
 // The wait is bounded, so that an unexpected window cannot hang the test: a
-// second box, or a modal window that is not a message box, is closed at once;
+// second box, or a modal window that is not an error box, is closed at once;
 // when the action still runs after `limit`, any modal window left is closed
 // too. Each of these fails the running test with a message naming what was
 // waited for, `what`.
 inline SeenBox WhileBoxIsOpen(const std::function<void()>& action,
-                              const std::function<void(QMessageBox*)>& inspect = {},
-                              const char* what = "the action and its message box",
+                              const std::function<void(ErrorBox*)>& inspect = {},
+                              const char* what = "the action and its error box",
                               std::chrono::milliseconds limit = kBoxWaitLimit) {
   SeenBox seen;
   QStringList failures;
   const QDeadlineTimer deadline(limit);
   bool overtime = false;
+  QPointer<ErrorBox> seenBox;
   QTimer watcher;
   watcher.setInterval(5);
   QObject::connect(&watcher, &QTimer::timeout, [&] {
     QWidget* modal = QApplication::activeModalWidget();
-    auto* box = qobject_cast<QMessageBox*>(modal);
+    auto* box = qobject_cast<ErrorBox*>(modal);
+    if (box != nullptr && box == seenBox) return;  // dismissed, not yet gone
     if (box != nullptr && !seen.shown && !overtime) {
       if (inspect && (box->windowHandle() == nullptr || !box->windowHandle()->isExposed())) {
         if (!deadline.hasExpired()) return;
       }
       seen.shown = true;
-      seen.title = box->windowTitle();
-      seen.text = box->text();
-      seen.textFormat = box->textFormat();
-      seen.icon = box->icon();
-      seen.standardButtons = box->standardButtons();
-      seen.buttonCount = box->buttons().size();
+      seenBox = box;
+      seen.title = box->Title();
+      seen.text = box->Text();
+      seen.shownText = box->TextView()->toPlainText();
+      seen.icon = box->IconKind();
+      const int iconSize = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
+      seen.iconIsTheStyles = !box->IconPixmap().isNull() &&
+                             box->IconPixmap().toImage() ==
+                                 box->style()
+                                     ->standardIcon(box->IconKind(), nullptr, box)
+                                     .pixmap(QSize(iconSize, iconSize), box->devicePixelRatio())
+                                     .toImage();
+      seen.standardButtons = box->Buttons()->standardButtons();
+      seen.buttonCount = box->Buttons()->buttons().size();
       seen.modality = box->windowModality();
       seen.visible = box->isVisible();
       if (inspect) inspect(box);
-      if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+      if (seenBox == nullptr || !seenBox->isVisible()) return;
+      if (QAbstractButton* ok = seenBox->Buttons()->button(QDialogButtonBox::Ok)) {
         ok->click();
       } else {
-        box->reject();
+        seenBox->reject();
       }
       return;
     }
     if (modal != nullptr) {
       const QString name = box != nullptr
-                               ? QStringLiteral("a second message box, \"%1\"").arg(box->text())
+                               ? QStringLiteral("a second error box, \"%1\"").arg(box->Text())
                                : QStringLiteral("a modal %1 titled \"%2\"")
                                      .arg(QString::fromLatin1(modal->metaObject()->className()),
                                           modal->windowTitle());

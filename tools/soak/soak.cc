@@ -11,8 +11,10 @@
 // inputs only, the baseline without error boxes. Prints a line per sample
 // and a summary; exits with 1 if any calculation gave a wrong result.
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QFile>
-#include <QMessageBox>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "forms/application.h"
+#include "forms/qt/error_box.h"
 #include "forms/qt/testing.h"
 #include "mainwindow/mainwindow.h"
 
@@ -78,7 +81,7 @@ struct SeenBox {
   bool shown = false;
   QString text;
   QString title;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QStyle::StandardPixmap icon = QStyle::SP_CustomBase;
 };
 
 class Soak {
@@ -126,11 +129,11 @@ class Soak {
     Form1->Button1->click();
     watcher_.stop();
     const QString title = forms::Application->Title();
-    const bool right = invalid ? seen_.shown &&
-                                     seen_.text == QString::fromStdString(calculation.shown) &&
-                                     seen_.title == title && seen_.icon == QMessageBox::Critical &&
-                                     Form1->Label4->Caption() == before
-                               : !seen_.shown && Form1->Label4->Caption() == calculation.shown;
+    const bool right =
+        invalid ? seen_.shown && seen_.text == QString::fromStdString(calculation.shown) &&
+                      seen_.title == title && seen_.icon == QStyle::SP_MessageBoxCritical &&
+                      Form1->Label4->Caption() == before
+                : !seen_.shown && Form1->Label4->Caption() == calculation.shown;
     if (right) return;
     ++wrong_;
     if (wrong_ <= 10) {
@@ -142,16 +145,16 @@ class Soak {
   }
 
   void Dismiss() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    auto* box = qobject_cast<forms::ErrorBox*>(QApplication::activeModalWidget());
     if (box == nullptr || seen_.shown) return;
     // As the user meets it: on the screen and painted, its icons included.
     if (box->windowHandle() == nullptr || !box->windowHandle()->isExposed()) return;
     box->repaint();
     seen_.shown = true;
-    seen_.text = box->text();
-    seen_.title = box->windowTitle();
-    seen_.icon = box->icon();
-    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+    seen_.text = box->TextView()->toPlainText();
+    seen_.title = box->Title();
+    seen_.icon = box->IconKind();
+    if (QAbstractButton* ok = box->Buttons()->button(QDialogButtonBox::Ok)) {
       ok->click();
     } else {
       box->reject();
