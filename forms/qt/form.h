@@ -52,6 +52,10 @@ class TForm : public QWidget, public TObject {
   const QScrollArea* ScrollArea() const { return scrollArea_; }
   const QWidget* ClientArea() const { return client_; }
 
+  // The Motif hints the form gives an X11 window manager each time it is
+  // shown (see window_hints.h), on every platform.
+  const MotifHints& WindowManagerHints() const { return motifHints_; }
+
  protected:
   TForm(const FormKey& key, const FormDescription& description);
 

@@ -122,18 +122,27 @@ class FormTest : public QObject {
              QSize(300 - frame.left() - frame.right(), 200 - frame.top() - frame.bottom()));
   }
 
+  // The window flags leave the title bar without buttons either way; what
+  // tells the two apart is what the window manager is told may be done with
+  // the window (see window_hints_test.cc for the X server's side).
   void borderIconsGiveATitleBarWithoutButtons_data() {
     QTest::addColumn<QString>("icons");
-    QTest::newRow("maximise only") << "biMaximize";
-    QTest::newRow("none") << "";
+    QTest::addColumn<bool>("maximizable");
+    QTest::newRow("maximise only") << "biMaximize" << true;
+    QTest::newRow("none") << "" << false;
   }
 
   void borderIconsGiveATitleBarWithoutButtons() {
     QFETCH(QString, icons);
+    QFETCH(bool, maximizable);
     Description description;
     description.borderIcons = icons.toStdString();
     auto form = Make(description);
     QCOMPARE(form->windowFlags(), Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    const forms::MotifHints& hints = form->WindowManagerHints();
+    QVERIFY(hints.flags & forms::MotifHints::kFunctions);
+    QCOMPARE((hints.functions & forms::MotifHints::kMaximize) != 0, maximizable);
+    QVERIFY(hints.functions & forms::MotifHints::kMinimize);
   }
 
   void clientAreaHasTheButtonFaceColour() {
