@@ -159,7 +159,20 @@ TApplication::~TApplication() {
 void TApplication::ReadRegionalSettings() {
   // LOCALE_SDECIMAL holds at most three characters and the terminating NUL.
   wchar_t symbol[8] = {};
-  const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, symbol, 8);
+  // The user's choice as Settings writes it, read afresh: GetLocaleInfoEx
+  // answers from a copy the process may have taken at its start (Wine keeps
+  // one for the life of the process), which a change made in Settings, that
+  // is in another process, need not reach. Where the value is missing (a
+  // user who never chose), the locale's own symbol.
+  DWORD bytes = sizeof symbol;
+  int length = 0;
+  const LSTATUS status = RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\International",
+                                      L"sDecimal", RRF_RT_REG_SZ, nullptr, symbol, &bytes);
+  if (status == ERROR_SUCCESS) {
+    length = static_cast<int>(bytes / sizeof(wchar_t));
+  } else if (status != ERROR_MORE_DATA) {  // longer than any one character: "."
+    length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, symbol, 8);
+  }
   const char32_t single =
       length > 1 ? win32::SingleCharacter({symbol, static_cast<std::size_t>(length - 1)}) : 0;
   decimalSeparator_ = single != 0 ? single : U'.';

@@ -109,16 +109,17 @@ bool IsClass(HWND window, const wchar_t* name) {
   return lstrcmpiW(ClassName(window).c_str(), name) == 0;
 }
 
+// Window enumeration calls back with the system's calling convention, which
+// on x86 is not the one lambdas have.
+BOOL CALLBACK CollectChild(HWND child, LPARAM list) {
+  reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+  return TRUE;
+}
+
 std::vector<HWND> Children(HWND parent) {
   std::vector<HWND> children;
   // In z-order, top first: the order the form creates its controls in.
-  EnumChildWindows(
-      parent,
-      [](HWND child, LPARAM list) {
-        reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&children));
+  EnumChildWindows(parent, CollectChild, reinterpret_cast<LPARAM>(&children));
   return children;
 }
 
@@ -217,22 +218,24 @@ void Type(HWND edit, const wchar_t* text) {
 // box closes.
 void Click(HWND button) { PostMessageW(button, BM_CLICK, 0, 0); }
 
+struct ErrorBoxSearch {
+  const Program* program;
+  HWND found;
+};
+
+BOOL CALLBACK FindErrorBox(HWND window, LPARAM data) {
+  auto* search = reinterpret_cast<ErrorBoxSearch*>(data);
+  if (OwnedBy(window, *search->program) && IsClass(window, L"#32770") && IsWindowVisible(window) &&
+      Text(window) == kErrorCaption) {
+    search->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
 HWND ErrorBox(const Program& program) {
-  struct Search {
-    const Program* program;
-    HWND found;
-  } search{&program, nullptr};
-  EnumWindows(
-      [](HWND window, LPARAM data) {
-        auto* state = reinterpret_cast<Search*>(data);
-        if (OwnedBy(window, *state->program) && IsClass(window, L"#32770") &&
-            IsWindowVisible(window) && Text(window) == kErrorCaption) {
-          state->found = window;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  ErrorBoxSearch search{&program, nullptr};
+  EnumWindows(FindErrorBox, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
