@@ -1,6 +1,7 @@
 #include "forms/common/rules.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace forms {
 
@@ -16,6 +17,18 @@ std::u32string ApplicationTitle(std::u32string_view fileName, char32_t (*toLower
   if (title.size() > kMaxTitleLength) title.resize(kMaxTitleLength);
   for (std::size_t i = 1; i < title.size(); ++i) title[i] = toLower(title[i]);
   return title;
+}
+
+std::string_view MetricTwin(std::string_view family) {
+  static constexpr std::pair<std::string_view, std::string_view> kTwins[] = {
+      {"Times New Roman", "Liberation Serif"},
+      {"Arial", "Liberation Sans"},
+      {"Courier New", "Liberation Mono"},
+  };
+  for (const auto& [windows, twin] : kTwins) {
+    if (family == windows) return twin;
+  }
+  return {};
 }
 
 int MulDiv(int number, int numerator, int denominator) {

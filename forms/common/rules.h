@@ -26,6 +26,14 @@ inline constexpr std::size_t kMaxTitleLength = 255;
 // gives "Speed" (the first character keeps its case).
 std::u32string ApplicationTitle(std::u32string_view fileName, char32_t (*toLower)(char32_t));
 
+// The metric twin of a font Windows comes with, from the Liberation family
+// (same widths and heights): "Liberation Serif" for "Times New Roman",
+// "Liberation Sans" for "Arial", "Liberation Mono" for "Courier New"; empty
+// for any other family. A port puts it in place of a missing font by name, so
+// that text keeps its designed size rather than falling back to whatever
+// font the system would pick.
+std::string_view MetricTwin(std::string_view family);
+
 // number * numerator / denominator, rounded to the nearest integer, halves
 // away from zero, computed without overflow for any int arguments whose
 // result fits an int. denominator must not be 0.

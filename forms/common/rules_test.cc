@@ -59,6 +59,15 @@ TEST(ApplicationTitleTest, KeepsAtMost255Characters) {
   EXPECT_EQ(title, U"A" + std::u32string(254, U'a'));
 }
 
+TEST(MetricTwinTest, NamesTheLiberationTwinOfWindowsFonts) {
+  EXPECT_EQ(MetricTwin("Times New Roman"), "Liberation Serif");
+  EXPECT_EQ(MetricTwin("Arial"), "Liberation Sans");
+  EXPECT_EQ(MetricTwin("Courier New"), "Liberation Mono");
+  EXPECT_EQ(MetricTwin("times new roman"), "");  // font names are matched as written
+  EXPECT_EQ(MetricTwin("Liberation Serif"), "");
+  EXPECT_EQ(MetricTwin(""), "");
+}
+
 TEST(MulDivTest, RoundsHalvesAwayFromZeroWithoutOverflow) {
   const struct {
     int number, numerator, denominator, expected;

@@ -19,25 +19,19 @@ QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Designed on Windows, forms name its fonts. Where a font is missing, its
-// metric twin from the Liberation family (the program's package depends on
-// it) takes its place by name, so that no fallback search is needed.
+// Where a font Windows comes with is missing, its metric twin (the
+// program's package depends on the Liberation fonts) takes its place by name,
+// so that no fallback search is needed.
 QString FamilyHere(const QString& family) {
-  static const std::pair<QLatin1StringView, QLatin1StringView> kTwins[] = {
-      {QLatin1StringView("Times New Roman"), QLatin1StringView("Liberation Serif")},
-      {QLatin1StringView("Arial"), QLatin1StringView("Liberation Sans")},
-      {QLatin1StringView("Courier New"), QLatin1StringView("Liberation Mono")},
-  };
-  for (const auto& [windows, twin] : kTwins) {
-    if (family == windows && !QFontDatabase::hasFamily(family)) return twin;
-  }
-  return family;
+  const std::string_view twin = MetricTwin(family.toStdString());
+  if (twin.empty() || QFontDatabase::hasFamily(family)) return family;
+  return FromUtf8(twin);
 }
 
 }  // namespace
 
 TForm::TForm(const FormKey& /*key*/, const FormDescription& description)
-    : description_(description), scrollArea_(new QScrollArea(this)), client_(new QWidget) {
+    : TCustomForm(description), scrollArea_(new QScrollArea(this)), client_(new QWidget) {
   scrollArea_->setFrameShape(QFrame::NoFrame);
   scrollArea_->setFocusPolicy(Qt::NoFocus);
   scrollArea_->setWidgetResizable(true);
@@ -48,13 +42,13 @@ TForm::TForm(const FormKey& /*key*/, const FormDescription& description)
 TForm::~TForm() = default;
 
 void TForm::Load() {
-  const BorderIcons icons = CheckDescription(description_);
-  setObjectName(FromUtf8(description_.name));
-  setWindowTitle(FromUtf8(description_.caption));
+  const BorderIcons icons = CheckDescription(Description());
+  setObjectName(FromUtf8(Description().name));
+  setWindowTitle(FromUtf8(Description().caption));
   // The font first: no control is ever measured in a font it will not keep.
   ApplyFont();
   CreateControls();
-  bindings_.BindFields(description_.name, [this](std::string_view name) -> TObject* {
+  Bindings().BindFields(Description().name, [this](std::string_view name) -> TObject* {
     return dynamic_cast<TObject*>(Control(name));
   });
   // Without the system menu the title bar has no buttons at all; X11 window
@@ -67,20 +61,21 @@ void TForm::Load() {
   UpdateClientExtent();
   // A window's position is that of its outer frame; its size is the client
   // size, which is fitted to the outer size once the frame is known.
-  move(description_.frame.left, description_.frame.top);
+  move(Description().frame.left, Description().frame.top);
   FitOuterSize();
   outerSizePending_ = true;
 }
 
 void TForm::ApplyFont() {
   QFont designed = font();
-  designed.setFamilies({FamilyHere(FromUtf8(description_.fontName))});
-  designed.setPixelSize(MulDiv(description_.fontHeight, logicalDpiY(), description_.pixelsPerInch));
+  designed.setFamilies({FamilyHere(FromUtf8(Description().fontName))});
+  designed.setPixelSize(
+      MulDiv(Description().fontHeight, logicalDpiY(), Description().pixelsPerInch));
   setFont(designed);
 }
 
 void TForm::CreateControls() {
-  for (const ControlDescription& control : description_.controls) {
+  for (const ControlDescription& control : Description().controls) {
     QWidget* widget = nullptr;
     switch (control.type) {
       case ControlClass::kLabel: {
@@ -103,7 +98,7 @@ void TForm::CreateControls() {
         auto* button = new TButton(client_);
         button->setText(FromUtf8(control.text));
         if (!control.onClick.empty()) {
-          button->OnClick = bindings_.HandlerNamed(description_.name, control.onClick);
+          button->OnClick = Bindings().HandlerNamed(Description().name, control.onClick);
         }
         widget = button;
         break;
@@ -117,12 +112,12 @@ void TForm::CreateControls() {
     widget->setVisible(control.visible);
     widget->installEventFilter(this);
   }
-  for (const ControlDescription& control : description_.controls) {
+  for (const ControlDescription& control : Description().controls) {
     if (control.focusControl.empty()) continue;
     static_cast<TLabel*>(Control(control.name))->setBuddy(Control(control.focusControl));
   }
-  for (std::size_t i = 1; i < description_.tabOrder.size(); ++i) {
-    setTabOrder(Control(description_.tabOrder[i - 1]), Control(description_.tabOrder[i]));
+  for (std::size_t i = 1; i < Description().tabOrder.size(); ++i) {
+    setTabOrder(Control(Description().tabOrder[i - 1]), Control(Description().tabOrder[i]));
   }
 }
 
@@ -132,11 +127,11 @@ QWidget* TForm::Control(std::string_view name) const {
 
 void TForm::ScaleControls() {
   const int height = TextHeight(font());
-  if (height == description_.textHeight) return;
+  if (height == Description().textHeight) return;
   for (QWidget* control : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     const QRect old = control->geometry();
-    const Bounds scaled =
-        ScaleBounds({old.x(), old.y(), old.width(), old.height()}, height, description_.textHeight);
+    const Bounds scaled = ScaleBounds({old.x(), old.y(), old.width(), old.height()}, height,
+                                      Description().textHeight);
     control->setGeometry(scaled.left, scaled.top, scaled.width, scaled.height);
   }
   // Self-sizing labels keep their scaled top-left corner and fit the text.
@@ -148,8 +143,8 @@ void TForm::ScaleControls() {
 void TForm::FitOuterSize() {
   QMargins frame;
   if (const QWindow* window = windowHandle()) frame = window->frameMargins();
-  resize(description_.frame.width - frame.left() - frame.right(),
-         description_.frame.height - frame.top() - frame.bottom());
+  resize(Description().frame.width - frame.left() - frame.right(),
+         Description().frame.height - frame.top() - frame.bottom());
 }
 
 void TForm::UpdateClientExtent() {

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string_view>
 
+#include "forms/common/custom_form.h"
 #include "forms/common/description.h"
 #include "forms/common/form_creation.h"
-#include "forms/common/object.h"
 #include "forms/qt/window_hints.h"
 
 class QScrollArea;
@@ -35,13 +35,11 @@ class TLabel;
 //     ratio of the two heights (the window's own place and size are not);
 //   - when the controls do not fit in the window, scroll bars appear;
 //     enlarging the window only adds space.
-class TForm : public QWidget, public TObject {
+class TForm : public QWidget, public TCustomForm {
   Q_OBJECT
 
  public:
   ~TForm() override;
-
-  const FormDescription& Description() const { return description_; }
 
   void Show() { show(); }
   // Asks the window to close; closing the main form ends the program.
@@ -59,21 +57,6 @@ class TForm : public QWidget, public TObject {
  protected:
   TForm(const FormKey& key, const FormDescription& description);
 
-  // Makes `handler` (a method of the derived class Form) the handler the
-  // description names `name`.
-  template <class Form>
-  void Publish(std::string_view name, void (Form::*handler)(TObject* Sender)) {
-    bindings_.Handler(name, [form = static_cast<Form*>(this), handler](TObject* Sender) {
-      (form->*handler)(Sender);
-    });
-  }
-
-  // Fills `field` with the control the description names `name`.
-  template <class Control>
-  void Field(std::string_view name, Control*& field) {
-    bindings_.Field(name, field);
-  }
-
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -90,8 +73,6 @@ class TForm : public QWidget, public TObject {
   void UpdateClientExtent();
   QWidget* Control(std::string_view name) const;
 
-  const FormDescription& description_;
-  FormBindings bindings_;
   QScrollArea* scrollArea_;
   QWidget* client_;
   MotifHints motifHints_;

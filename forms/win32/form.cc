@@ -38,20 +38,13 @@ bool FontInstalled(const std::wstring& family) {
   return found;
 }
 
-// Forms name the fonts Windows comes with. Where one is missing (Wine
-// without Microsoft's fonts), its metric twin from the Liberation family
-// takes its place by name, so that text keeps its designed size rather than
-// falling back to whatever font the system picks.
-std::wstring FamilyHere(const std::wstring& family) {
-  static const std::pair<const wchar_t*, const wchar_t*> kTwins[] = {
-      {L"Times New Roman", L"Liberation Serif"},
-      {L"Arial", L"Liberation Sans"},
-      {L"Courier New", L"Liberation Mono"},
-  };
-  for (const auto& [windows, twin] : kTwins) {
-    if (family == windows && !FontInstalled(family) && FontInstalled(twin)) return twin;
-  }
-  return family;
+// Where a font Windows comes with is missing (Wine without Microsoft's
+// fonts), its metric twin takes its place by name.
+std::wstring FamilyHere(const std::string& family) {
+  const std::wstring wanted = Widen(family);
+  const std::wstring twin = Widen(MetricTwin(family));
+  if (twin.empty() || FontInstalled(wanted) || !FontInstalled(twin)) return wanted;
+  return twin;
 }
 
 }  // namespace
@@ -244,7 +237,7 @@ bool PreTranslateFormKey(const MSG& message) { return FormAccess::PreTranslateKe
 }  // namespace win32
 
 TForm::TForm(const FormKey& /*key*/, const FormDescription& description)
-    : description_(description) {}
+    : TCustomForm(description) {}
 
 TForm::~TForm() {
   if (handle_ != nullptr) DestroyWindow(handle_);
@@ -253,8 +246,8 @@ TForm::~TForm() {
 }
 
 void TForm::Load() {
-  const BorderIcons icons = CheckDescription(description_);
-  const std::wstring className = win32::Widen(description_.name);
+  const BorderIcons icons = CheckDescription(Description());
+  const std::wstring className = win32::Widen(Description().name);
   win32::FormAccess::RegisterClasses(className);
   // No system menu: the title bar shows no buttons. The minimise box stays,
   // so that the task bar can minimise the window.
@@ -262,10 +255,10 @@ void TForm::Load() {
   if (icons.maximize) style |= WS_MAXIMIZEBOX;
   // The frame is placed where the description says, on whichever screen
   // that is, and never moved into view.
-  const Bounds& frame = description_.frame;
+  const Bounds& frame = Description().frame;
   handle_ =
       CreateWindowExW(WS_EX_APPWINDOW | WS_EX_CONTROLPARENT, className.c_str(),
-                      win32::Widen(description_.caption).c_str(), style, frame.left, frame.top,
+                      win32::Widen(Description().caption).c_str(), style, frame.left, frame.top,
                       frame.width, frame.height, nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (handle_ == nullptr) throw std::runtime_error("cannot create the form's window");
   client_ = CreateWindowExW(WS_EX_CONTROLPARENT, win32::kClientClass, L"",
@@ -282,14 +275,14 @@ void TForm::Load() {
     }
   }
   CreateControls();
-  bindings_.BindFields(description_.name,
-                       [this](std::string_view name) -> TObject* { return Control(name); });
+  Bindings().BindFields(Description().name,
+                        [this](std::string_view name) -> TObject* { return Control(name); });
   ArrangeZOrder();
   ApplyDensity(static_cast<int>(GetDpiForWindow(handle_)));
 }
 
 void TForm::CreateControls() {
-  for (const ControlDescription& control : description_.controls) {
+  for (const ControlDescription& control : Description().controls) {
     std::unique_ptr<TWinControl> created;
     switch (control.type) {
       case ControlClass::kLabel: {
@@ -310,7 +303,7 @@ void TForm::CreateControls() {
         auto button = std::make_unique<TButton>(client_);
         button->SetCaption(control.text);
         if (!control.onClick.empty()) {
-          button->OnClick = bindings_.HandlerNamed(description_.name, control.onClick);
+          button->OnClick = Bindings().HandlerNamed(Description().name, control.onClick);
         }
         created = std::move(button);
         break;
@@ -320,7 +313,7 @@ void TForm::CreateControls() {
     if (!control.visible) ShowWindow(created->Handle(), SW_HIDE);
     controls_.push_back(std::move(created));
   }
-  for (const std::string_view name : description_.tabOrder) tabOrder_.push_back(Control(name));
+  for (const std::string_view name : Description().tabOrder) tabOrder_.push_back(Control(name));
 }
 
 // The windows' order is the tab order, each control preceded by the labels
@@ -328,7 +321,7 @@ void TForm::CreateControls() {
 void TForm::ArrangeZOrder() {
   std::vector<TWinControl*> order;
   for (TWinControl* stop : tabOrder_) {
-    for (const ControlDescription& control : description_.controls) {
+    for (const ControlDescription& control : Description().controls) {
       if (control.focusControl == stop->Name()) order.push_back(Control(control.name));
     }
     order.push_back(stop);
@@ -347,9 +340,9 @@ void TForm::ArrangeZOrder() {
 
 void TForm::ApplyDensity(int pixelsPerInch) {
   pixelsPerInch_ = pixelsPerInch;
-  const int height = MulDiv(description_.fontHeight, pixelsPerInch, description_.pixelsPerInch);
+  const int height = MulDiv(Description().fontHeight, pixelsPerInch, Description().pixelsPerInch);
   // A negative height asks for the character height (the em), not the cell.
-  const std::wstring family = win32::FamilyHere(win32::Widen(description_.fontName));
+  const std::wstring family = win32::FamilyHere(std::string(Description().fontName));
   HFONT font = CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET,
                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                            DEFAULT_PITCH | FF_DONTCARE, family.c_str());
@@ -358,10 +351,10 @@ void TForm::ApplyDensity(int pixelsPerInch) {
   // Each control from its designed place, so that density changes back and
   // forth never add up rounding.
   for (std::size_t i = 0; i < controls_.size(); ++i) {
-    const Bounds designed = description_.controls[i].bounds;
-    controls_[i]->SetBounds(textHeight_ == description_.textHeight
+    const Bounds designed = Description().controls[i].bounds;
+    controls_[i]->SetBounds(textHeight_ == Description().textHeight
                                 ? designed
-                                : ScaleBounds(designed, textHeight_, description_.textHeight));
+                                : ScaleBounds(designed, textHeight_, Description().textHeight));
     // Self-sizing labels keep their top-left corner and fit the text, edit
     // boxes take the height of the text.
     controls_[i]->SetFont(font);

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/common/custom_form.h"
 #include "forms/common/description.h"
 #include "forms/common/form_creation.h"
-#include "forms/common/object.h"
 #include "forms/win32/control.h"
 
 struct HFONT__;
@@ -48,11 +48,9 @@ class FormAccess;
 //   - Tab and Shift+Tab move the focus along the tab order, wrapping; when
 //     the window becomes active again, the control that had the focus gets
 //     it back (the first in the tab order at first).
-class TForm : public TObject {
+class TForm : public TCustomForm {
  public:
   ~TForm() override;
-
-  const FormDescription& Description() const { return description_; }
 
   // Shows and activates the window.
   void Show();
@@ -88,21 +86,6 @@ class TForm : public TObject {
  protected:
   TForm(const FormKey& key, const FormDescription& description);
 
-  // Makes `handler` (a method of the derived class Form) the handler the
-  // description names `name`.
-  template <class Form>
-  void Publish(std::string_view name, void (Form::*handler)(TObject* Sender)) {
-    bindings_.Handler(name, [form = static_cast<Form*>(this), handler](TObject* Sender) {
-      (form->*handler)(Sender);
-    });
-  }
-
-  // Fills `field` with the control the description names `name`.
-  template <class Control>
-  void Field(std::string_view name, Control*& field) {
-    bindings_.Field(name, field);
-  }
-
  private:
   template <class Form, class... Arguments>
   friend std::unique_ptr<Form> CreateForm(Arguments&&... arguments);
@@ -120,8 +103,6 @@ class TForm : public TObject {
   void RestoreFocus();
   TWinControl* ControlOf(HWND__* window) const;
 
-  const FormDescription& description_;
-  FormBindings bindings_;
   HWND__* handle_ = nullptr;
   HWND__* client_ = nullptr;
   HFONT__* font_ = nullptr;
