@@ -19,6 +19,7 @@
 #include <QWindow>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "forms/common/rules.h"
 #include "forms/qt/error_box.h"
@@ -30,8 +31,12 @@ const QString kTitle = QStringLiteral("speed");
 
 // The message for a distance text the integer reading refuses.
 QString IntegerMessage(const QString& distance) {
-  return QString::fromStdString(
-      forms::ErrorBoxText("'" + distance.toStdString() + "' is not a valid integer value"));
+  // Appended, not added: g++ 12 at -O3 warns wrongly of overlapping copies in
+  // "..." + std::string.
+  std::string message = "'";
+  message += distance.toStdString();
+  message += "' is not a valid integer value";
+  return QString::fromStdString(forms::ErrorBoxText(message));
 }
 
 // Runs `action` and, once a modal error box it opens is on the screen, hands
