@@ -1,5 +1,6 @@
 #include "forms/common/handler.h"
 
+#include <cstdio>
 #include <stdexcept>
 #include <utility>
 
@@ -7,12 +8,33 @@
 
 namespace forms {
 
+namespace {
+
+// The message goes to standard error where no error box can show it: before
+// the application object exists, or when the box itself failed (out of
+// memory). Either way the program carries on.
+void ShowError(TObject* sender, const std::exception_ptr& error) noexcept {
+  try {
+    if (detail::HandleHandlerException(sender, error)) return;
+    std::fprintf(stderr, "An error left an event handler with no application to show it: %s\n",
+                 ExceptionMessage(error).c_str());
+  } catch (...) {
+    try {
+      std::fprintf(stderr, "%s\n", ExceptionMessage(error).c_str());
+    } catch (...) {
+      std::fputs("An error left an event handler and could not be shown\n", stderr);
+    }
+  }
+}
+
+}  // namespace
+
 void RunHandler(TNotifyEvent handler, TObject* sender) noexcept {
   if (!handler) return;
   try {
     handler(sender);
   } catch (...) {
-    detail::HandleHandlerException(sender, std::current_exception());
+    ShowError(sender, std::current_exception());
   }
 }
 

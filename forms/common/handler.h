@@ -29,10 +29,10 @@ void RunHandler(TNotifyEvent handler, TObject* sender) noexcept;
 std::string ExceptionMessage(const std::exception_ptr& error);
 
 namespace detail {
-// Defined by each port's application object: shows `error`, which left a
-// handler of `sender`, in the error box, or on standard error when there is
-// no application object.
-void HandleHandlerException(TObject* sender, const std::exception_ptr& error) noexcept;
+// Defined by each port: shows `error`, which left a handler of `sender`, in
+// the application's error box. False when there is no application object to
+// show it. May throw when the box itself fails (out of memory).
+bool HandleHandlerException(TObject* sender, const std::exception_ptr& error);
 }  // namespace detail
 
 }  // namespace forms

@@ -21,8 +21,9 @@ struct HandedOn {
 std::vector<HandedOn> handedOn;
 
 namespace detail {
-void HandleHandlerException(TObject* sender, const std::exception_ptr& error) noexcept {
+bool HandleHandlerException(TObject* sender, const std::exception_ptr& error) {
   handedOn.push_back({sender, ExceptionMessage(error)});
+  return true;
 }
 }  // namespace detail
 

@@ -3,7 +3,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <cstdio>
 #include <exception>
 
 #include "forms/common/rules.h"
@@ -67,26 +66,16 @@ void TApplication::ShowException(const std::string& message) {
   ShowErrorBox(title_, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), over);
 }
 
-void TApplication::HandleException(TObject* /*Sender*/, const std::exception_ptr& error) noexcept {
-  const std::string message = ExceptionMessage(error);
-  try {
-    ShowException(message);
-  } catch (...) {
-    // The error box itself failed (out of memory): the message goes to the
-    // terminal instead, and the program carries on.
-    std::fprintf(stderr, "%s\n", message.c_str());
-  }
+void TApplication::HandleException(TObject* /*Sender*/, const std::exception_ptr& error) {
+  ShowException(ExceptionMessage(error));
 }
 
 namespace detail {
 
-void HandleHandlerException(TObject* sender, const std::exception_ptr& error) noexcept {
-  if (Application != nullptr) {
-    Application->HandleException(sender, error);
-  } else {
-    std::fprintf(stderr, "An error left an event handler with no application to show it: %s\n",
-                 ExceptionMessage(error).c_str());
-  }
+bool HandleHandlerException(TObject* sender, const std::exception_ptr& error) {
+  if (Application == nullptr) return false;
+  Application->HandleException(sender, error);
+  return true;
 }
 
 }  // namespace detail

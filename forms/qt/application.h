@@ -68,11 +68,12 @@ class TApplication : public QApplication {
   void ShowException(const std::string& message);
 
  private:
-  friend void detail::HandleHandlerException(TObject* sender,
-                                             const std::exception_ptr& error) noexcept;
+  friend bool detail::HandleHandlerException(TObject* sender, const std::exception_ptr& error);
 
-  // Shows `error`, which left a handler, in the error box; never throws.
-  void HandleException(TObject* Sender, const std::exception_ptr& error) noexcept;
+  // Shows `error`, which left a handler, in the error box. Throws only when
+  // the box itself fails (out of memory); RunHandler then writes the message
+  // to standard error.
+  void HandleException(TObject* Sender, const std::exception_ptr& error);
 
   QString title_;
   DesktopRegion desktopRegion_;

@@ -1,6 +1,5 @@
 #include "forms/win32/application.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cwchar>
 #include <exception>
@@ -258,26 +257,16 @@ void TApplication::ShowException(const std::string& message) {
   ShowErrorBox(title_, ErrorBoxText(message), owner);
 }
 
-void TApplication::HandleException(TObject* /*Sender*/, const std::exception_ptr& error) noexcept {
-  const std::string message = ExceptionMessage(error);
-  try {
-    ShowException(message);
-  } catch (...) {
-    // The error box itself failed (out of memory): the message goes to
-    // standard error instead, and the program carries on.
-    std::fprintf(stderr, "%s\n", message.c_str());
-  }
+void TApplication::HandleException(TObject* /*Sender*/, const std::exception_ptr& error) {
+  ShowException(ExceptionMessage(error));
 }
 
 namespace detail {
 
-void HandleHandlerException(TObject* sender, const std::exception_ptr& error) noexcept {
-  if (Application != nullptr) {
-    Application->HandleException(sender, error);
-  } else {
-    std::fprintf(stderr, "An error left an event handler with no application to show it: %s\n",
-                 ExceptionMessage(error).c_str());
-  }
+bool HandleHandlerException(TObject* sender, const std::exception_ptr& error) {
+  if (Application == nullptr) return false;
+  Application->HandleException(sender, error);
+  return true;
 }
 
 }  // namespace detail

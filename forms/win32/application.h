@@ -91,13 +91,14 @@ class TApplication {
   HICON__* SmallIcon() const { return smallIcon_; }
 
  private:
-  friend void detail::HandleHandlerException(TObject* sender,
-                                             const std::exception_ptr& error) noexcept;
+  friend bool detail::HandleHandlerException(TObject* sender, const std::exception_ptr& error);
   friend class win32::ApplicationAccess;
   friend class win32::FormAccess;
 
-  // Shows `error`, which left a handler, in the error box; never throws.
-  void HandleException(TObject* Sender, const std::exception_ptr& error) noexcept;
+  // Shows `error`, which left a handler, in the error box. Throws only when
+  // the box itself fails (out of memory); RunHandler then writes the message
+  // to standard error.
+  void HandleException(TObject* Sender, const std::exception_ptr& error);
 
   // What the application's window, and the forms for it, hear from Windows;
   // returns false for a message that is not the application's.
