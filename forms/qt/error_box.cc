@@ -39,7 +39,7 @@ class SharedIcons : public QObject {
  private:
   explicit SharedIcons(QStyle* style) : QObject(style) {}
 
-  QHash<int, QIcon> icons_;  // by QStyle::StandardPixmap
+  QHash<QStyle::StandardPixmap, QIcon> icons_;
 };
 
 const QString kTextViewName = QStringLiteral("forms_error_box_text");
