@@ -44,7 +44,7 @@ TApplication::TApplication(int& argc, char** argv)
 }
 
 TApplication::~TApplication() {
-  mainForm_.reset();
+  ReleaseMainForm();
   Application = nullptr;
 }
 
@@ -53,7 +53,7 @@ char32_t TApplication::DecimalSeparator() {
 }
 
 int TApplication::Run() {
-  if (mainForm_ != nullptr) mainForm_->show();
+  if (MainForm() != nullptr) MainForm()->show();
   return exec();
 }
 
@@ -61,7 +61,7 @@ void TApplication::Terminate() { quit(); }
 
 void TApplication::ShowException(const std::string& message) {
   QWidget* over = activeWindow();
-  if (over == nullptr) over = mainForm_.get();
+  if (over == nullptr) over = MainForm();
   const std::string text = ErrorBoxText(message);
   ShowErrorBox(title_, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), over);
 }

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "forms/common/form_creation.h"
+#include "forms/common/custom_application.h"
 #include "forms/common/handler.h"
 #include "forms/qt/desktop_region.h"
 #include "forms/qt/form.h"
@@ -23,7 +23,7 @@ namespace forms {
 // "Speed".
 QString ApplicationTitle(const QString& executablePath);
 
-class TApplication : public QApplication {
+class TApplication : public QApplication, public TCustomApplication<TForm> {
   Q_OBJECT
 
  public:
@@ -42,20 +42,6 @@ class TApplication : public QApplication {
   // calculation follows a change the user made in the desktop's settings
   // while the program runs.
   char32_t DecimalSeparator();
-
-  // The main form; closing it ends the program.
-  TForm* MainForm() const { return mainForm_.get(); }
-
-  // Creates the program's one form, of class Form (see forms::CreateForm),
-  // owned by the application, and stores it in `reference`. Throws
-  // std::logic_error if it exists already.
-  template <class Form>
-  void CreateForm(Form*& reference) {
-    if (mainForm_ != nullptr) throw std::logic_error("the main form exists already");
-    auto form = forms::CreateForm<Form>();
-    reference = form.get();
-    mainForm_ = std::move(form);
-  }
 
   // Shows the main form and runs the event loop until the program is told to
   // terminate. Returns the exit code: 0.
@@ -77,7 +63,6 @@ class TApplication : public QApplication {
 
   QString title_;
   DesktopRegion desktopRegion_;
-  std::unique_ptr<TForm> mainForm_;
 };
 
 // The one application object, while it exists.

@@ -148,7 +148,7 @@ TApplication::TApplication(int& /*argc*/, char** /*argv*/) {
 }
 
 TApplication::~TApplication() {
-  mainForm_.reset();
+  ReleaseMainForm();
   if (handle_ != nullptr) DestroyWindow(handle_);
   if (bigIcon_ != nullptr) DestroyIcon(bigIcon_);
   if (smallIcon_ != nullptr) DestroyIcon(smallIcon_);
@@ -193,7 +193,7 @@ bool TApplication::HandleMessage(win32::WindowMessage& message) {
       if (message.wParam != FALSE) {
         // Windows ends the process once every program has answered; it
         // ends here first, as having finished normally.
-        mainForm_.reset();
+        ReleaseMainForm();
         std::exit(0);
       }
       message.result = 0;
@@ -211,9 +211,9 @@ bool TApplication::HandleMessage(win32::WindowMessage& message) {
 }
 
 int TApplication::Run() {
-  if (mainForm_ != nullptr) {
-    ShowWindow(mainForm_->Handle(), win32::StartupShowCommand());
-    UpdateWindow(mainForm_->Handle());
+  if (MainForm() != nullptr) {
+    ShowWindow(MainForm()->Handle(), win32::StartupShowCommand());
+    UpdateWindow(MainForm()->Handle());
   }
   MSG message{};
   while (!terminated_) {
@@ -251,8 +251,8 @@ void TApplication::Terminate() { PostQuitMessage(0); }
 
 void TApplication::ShowException(const std::string& message) {
   HWND owner = GetActiveWindow();
-  if (owner == nullptr && mainForm_ != nullptr && IsWindowVisible(mainForm_->Handle())) {
-    owner = mainForm_->Handle();
+  if (owner == nullptr && MainForm() != nullptr && IsWindowVisible(MainForm()->Handle())) {
+    owner = MainForm()->Handle();
   }
   ShowErrorBox(title_, ErrorBoxText(message), owner);
 }

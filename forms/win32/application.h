@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "forms/common/form_creation.h"
+#include "forms/common/custom_application.h"
 #include "forms/common/handler.h"
 #include "forms/win32/form.h"
 
@@ -30,7 +30,7 @@ struct WindowMessage;
 // "C:\Program Files\speed\Speed.Exe" gives "Speed".
 std::wstring ApplicationTitle(const std::wstring& executablePath);
 
-class TApplication {
+class TApplication : public TCustomApplication<TForm> {
  public:
   // Sets up the application object: the title from this executable's file
   // name, the icon MAINICON from its resources (when it has one), the
@@ -52,20 +52,6 @@ class TApplication {
   // task bar is created anew. The symbol when it is exactly one character,
   // "." otherwise.
   char32_t DecimalSeparator() const { return decimalSeparator_; }
-
-  // The main form; closing it ends the program.
-  TForm* MainForm() const { return mainForm_.get(); }
-
-  // Creates the program's one form, of class Form (see forms::CreateForm),
-  // owned by the application, and stores it in `reference`. Throws
-  // std::logic_error if it exists already.
-  template <class Form>
-  void CreateForm(Form*& reference) {
-    if (mainForm_ != nullptr) throw std::logic_error("the main form exists already");
-    auto form = forms::CreateForm<Form>();
-    reference = form.get();
-    mainForm_ = std::move(form);
-  }
 
   // Shows the main form as the program was asked to start (normal,
   // maximised or minimised) and runs the message loop until the program is
@@ -113,7 +99,6 @@ class TApplication {
   unsigned taskbarCreated_ = 0;
   bool terminated_ = false;
   int exitCode_ = 0;
-  std::unique_ptr<TForm> mainForm_;
 };
 
 // The one application object, while it exists.
