@@ -20,17 +20,8 @@ lib_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # as a pyenv shim, may lack it).
 python=/usr/bin/python3
 
-# Logs shown, each line led by its name, when the script fails: name=file.
-failure_logs=()
-
-die() {
-  echo "${script}: $*" >&2
-  local entry
-  for entry in "${failure_logs[@]}"; do
-    [[ -s ${entry#*=} ]] && sed "s/^/${entry%%=*}: /" "${entry#*=}" >&2
-  done
-  exit 1
-}
+# shellcheck source=scripts/lib/limits.bash
+source "${lib_dir}/limits.bash"
 
 note() { echo "${script}: $*"; }
 
@@ -62,42 +53,6 @@ designed_frame() {
   [[ ${left} =~ ^-?[0-9]+$ && ${top} =~ ^-?[0-9]+$ && ${width} =~ ^[0-9]+$ &&
     ${height} =~ ^[0-9]+$ ]] || die "cannot read the designed frame from ${form_file}"
   echo "${left} ${top} ${width} ${height}"
-}
-
-# Whether a process is running (a zombie, which has ended, does not count).
-alive() {
-  local stat
-  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
-  stat=${stat##*) }
-  [[ ${stat%% *} != Z ]]
-}
-
-# wait_until SECONDS WHAT COMMAND...: runs COMMAND every 50 ms until it
-# succeeds; after SECONDS ends the script, saying it waited for WHAT.
-wait_until() {
-  local seconds=$1 what=$2
-  shift 2
-  local deadline=$((SECONDS + seconds + 1)) tries=$((seconds * 20))
-  while ! "$@"; do
-    if ((tries-- <= 0 || SECONDS >= deadline)); then
-      die "gave up after ${seconds} s waiting for ${what}"
-    fi
-    sleep 0.05
-  done
-}
-
-# limited SECONDS WHAT COMMAND...: runs COMMAND with a time limit; when it
-# runs out, ends the script saying which step did not finish. Otherwise
-# returns COMMAND's own status.
-limited() {
-  local seconds=$1 what=$2
-  shift 2
-  local status=0
-  timeout --kill-after=2 "$seconds" "$@" || status=$?
-  if ((status == 124 || status == 137)); then
-    die "${what} did not finish within ${seconds} s"
-  fi
-  return "${status}"
 }
 
 # Processes this script started, ended newest first by stop_processes.
@@ -360,7 +315,6 @@ check_picture() {
   ((${colours:-0} > 8)) || die "${file} has only ${colours} colours: not a picture of the window"
 }
 
-process_ended() { ! alive "$1"; }
 
 # wait_for_exit PID SECONDS WHAT: waits for the child PID to end and sets
 # exit_status to its exit status.
