@@ -12,6 +12,20 @@ std::string ErrorBoxText(std::string message) {
   return message;
 }
 
+std::string WithLineBreaks(std::string_view text, std::string_view lineBreak) {
+  std::string written;
+  written.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      written += lineBreak;
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      written += text[i];
+    }
+  }
+  return written;
+}
+
 std::u32string ApplicationTitle(std::u32string_view fileName, char32_t (*toLower)(char32_t)) {
   std::u32string title(fileName.substr(0, fileName.find(U'.')));
   if (title.size() > kMaxTitleLength) title.resize(kMaxTitleLength);

@@ -17,6 +17,11 @@ namespace forms {
 // UTF-8 counts as ending in a character above ".".
 std::string ErrorBoxText(std::string message);
 
+// `text` with each of its line breaks (a CR, an LF, or a CR LF taken as one)
+// written as `lineBreak`: how a port hands a caption in which every carriage
+// return starts a line to a control that knows another line break.
+std::string WithLineBreaks(std::string_view text, std::string_view lineBreak);
+
 // The most characters an application title keeps.
 inline constexpr std::size_t kMaxTitleLength = 255;
 

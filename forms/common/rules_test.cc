@@ -34,6 +34,29 @@ TEST(ErrorBoxTextTest, AddsAFullStopAfterACharacterAboveTheFullStop) {
   }
 }
 
+TEST(WithLineBreaksTest, WritesEveryLineBreakAsOne) {
+  const struct {
+    std::string text;
+    std::string crLf;
+    std::string lf;
+  } cases[] = {
+      {"a\rb", "a\r\nb", "a\nb"},
+      {"a\nb", "a\r\nb", "a\nb"},
+      {"a\r\nb", "a\r\nb", "a\nb"},
+      {"a\n\rb", "a\r\n\r\nb", "a\n\nb"},  // LF CR is two breaks
+      {"a\r\rb", "a\r\n\r\nb", "a\n\nb"},
+      {"\r", "\r\n", "\n"},
+      {"Время: 12 мин 70 сек \rСкорость", "Время: 12 мин 70 сек \r\nСкорость",
+       "Время: 12 мин 70 сек \nСкорость"},
+      {"none", "none", "none"},
+      {"", "", ""},
+  };
+  for (const auto& [text, crLf, lf] : cases) {
+    EXPECT_EQ(WithLineBreaks(text, "\r\n"), crLf);
+    EXPECT_EQ(WithLineBreaks(text, "\n"), lf);
+  }
+}
+
 char32_t AsciiLower(char32_t c) { return c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c; }
 
 TEST(ApplicationTitleTest, CutsAtTheFirstDotAndLowersAllButTheFirst) {

@@ -2,6 +2,8 @@
 
 #include <QEvent>
 
+#include "forms/common/rules.h"
+
 namespace forms {
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
@@ -16,10 +18,8 @@ void TLabel::SetCaption(std::string_view caption) {
 }
 
 QString TLabel::DisplayText(std::string_view caption) {
-  QString shown = QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
-  shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return shown;
+  const std::string shown = WithLineBreaks(caption, "\n");
+  return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
 }
 
 void TLabel::SetAutoSize(bool autoSize) {

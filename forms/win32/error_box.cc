@@ -44,27 +44,14 @@ bool FitsSystemBox(const std::wstring& text, const RECT& area) {
   return wrapped.cx <= width && wrapped.cy <= height;
 }
 
-// The text with every line break as CR LF, as a multi-line EDIT shows it.
-std::wstring WithCrLf(const std::wstring& text) {
-  std::wstring shown;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == L'\r' || text[i] == L'\n') {
-      shown += L"\r\n";
-      if (text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') ++i;
-    } else {
-      shown += text[i];
-    }
-  }
-  return shown;
-}
-
 // A box of the system's message box's parts (the stop icon, the text, one OK
 // button) for a text it could not show: the text wraps inside words too and
 // scrolls, and the box keeps within the screen's free area.
 class LongErrorBox {
  public:
+  // `text` has its line breaks as CR LF, as a multi-line EDIT shows them.
   LongErrorBox(const std::wstring& title, const std::wstring& text, HWND owner)
-      : title_(title), text_(WithCrLf(text)), owner_(owner), font_(MessageFont()) {}
+      : title_(title), text_(text), owner_(owner), font_(MessageFont()) {}
   ~LongErrorBox() { DeleteObject(font_); }
   LongErrorBox(const LongErrorBox&) = delete;
   LongErrorBox& operator=(const LongErrorBox&) = delete;
@@ -177,7 +164,7 @@ void ShowErrorBox(std::string_view title, std::string_view text, HWND__* owner) 
     MessageBoxW(owner, wideText.c_str(), wideTitle.c_str(), MB_OK | MB_ICONERROR | modality);
   } else {
     MessageBeep(MB_ICONERROR);
-    LongErrorBox(wideTitle, wideText, owner).Show();
+    LongErrorBox(wideTitle, win32::Widen(WithLineBreaks(text, "\r\n")), owner).Show();
   }
   if (focus != nullptr && IsWindow(focus)) SetFocus(focus);
 }

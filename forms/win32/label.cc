@@ -1,5 +1,6 @@
 #include "forms/win32/label.h"
 
+#include "forms/common/rules.h"
 #include "forms/win32/internal.h"
 
 namespace forms {
@@ -27,18 +28,7 @@ void TLabel::SetCaption(std::string_view caption) {
 }
 
 std::wstring TLabel::DisplayText(std::string_view caption) {
-  const std::wstring text = win32::Widen(caption);
-  std::wstring shown;
-  shown.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == L'\r' || text[i] == L'\n') {
-      shown += L"\r\n";
-      if (text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') ++i;
-    } else {
-      shown += text[i];
-    }
-  }
-  return shown;
+  return win32::Widen(WithLineBreaks(caption, "\r\n"));
 }
 
 void TLabel::SetAutoSize(bool autoSize) {
