@@ -14,16 +14,25 @@ add_test(NAME wine.cleanup
 set_tests_properties(wine.setup PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
 set_tests_properties(wine.cleanup PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 60)
 
-# speed_add_wine_test(<name> <command> [<argument>...])
+# speed_add_wine_test(<name> [DESKTOP] <command> [<argument>...])
 # A test that runs Windows programs: as add_test(NAME <name> COMMAND ...),
-# within the test run's display and Wine prefix. A command that names an
+# within the test run's display and Wine prefix. DESKTOP: the test shows
+# windows, types on the keyboard or changes the user's regional settings, all
+# of which the run's one desktop and prefix hold for every program; such
+# tests run one at a time. Each test has 5 minutes, so a test that hangs
+# fails instead of holding the run. A command that names an
 # executable target runs under Wine by itself; a script of the host finds
 # the session's file in SPEED_WINE_SESSION and runs Windows programs with
 # tests/wine/run. Add variables with
 #   set_property(TEST <name> APPEND PROPERTY ENVIRONMENT VAR=value)
 # since set_tests_properties(... ENVIRONMENT ...) would replace the session's.
 function(speed_add_wine_test name)
-  add_test(NAME ${name} COMMAND ${ARGN})
+  cmake_parse_arguments(PARSE_ARGV 1 WINE_TEST "DESKTOP" "" "")
+  add_test(NAME ${name} COMMAND ${WINE_TEST_UNPARSED_ARGUMENTS})
+  set_property(TEST ${name} PROPERTY TIMEOUT 300)
+  if(WINE_TEST_DESKTOP)
+    set_property(TEST ${name} APPEND PROPERTY RESOURCE_LOCK wine_desktop)
+  endif()
   set_property(TEST ${name} APPEND PROPERTY FIXTURES_REQUIRED wine)
   set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "SPEED_WINE_SESSION=${SPEED_WINE_SESSION}")
 endfunction()

@@ -158,6 +158,27 @@ LRESULT CALLBACK MessageBoxWatcher::Hook(int code, WPARAM wParam, LPARAM lParam)
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
+namespace {
+
+LRESULT CALLBACK CloseUnexpectedBox(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* message = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+  const HWND box = message->hwnd;
+  if (code == HC_ACTION && message->message == WM_INITDIALOG && watcher == nullptr &&
+      ClassName(box) == L"#32770") {
+    ADD_FAILURE() << "a message box opened that no test waited for: \""
+                  << WindowText(GetDlgItem(box, 0xFFFF)) << "\"";
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+}  // namespace
+
+void FailOnUnexpectedMessageBoxes() {
+  SetWindowsHookExW(WH_CALLWNDPROCRET, &CloseUnexpectedBox, nullptr, GetCurrentThreadId());
+}
+
 DecimalSymbolSetting::DecimalSymbolSetting(const std::wstring& symbol) {
   wchar_t previous[8] = {};
   GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, previous, 8);

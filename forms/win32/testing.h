@@ -68,6 +68,11 @@ class MessageBoxWatcher {
   std::vector<MessageBoxSeen> seen_;
 };
 
+// For the whole test program, called once by its main: a message box that
+// opens while no MessageBoxWatcher exists fails the test that opened it and is
+// closed with OK, so that no test waits on a box nobody will answer.
+void FailOnUnexpectedMessageBoxes();
+
 // Sets the user's decimal symbol for this process and tells the program, as
 // the regional settings do; the symbol of before comes back at destruction.
 class DecimalSymbolSetting {

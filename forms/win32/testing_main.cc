@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "forms/win32/application.h"
+#include "forms/win32/testing.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   forms::TApplication application(argc, argv);
+  forms::testing::FailOnUnexpectedMessageBoxes();
   return RUN_ALL_TESTS();
 }
