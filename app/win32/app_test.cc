@@ -47,7 +47,8 @@ class Started {
     startup.cb = sizeof startup;
     std::wstring command = L"\"" + program + L"\"";
     EXPECT_TRUE(CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                               nullptr, &startup, &process_));
+                               nullptr, &startup, &process_))
+        << "error " << GetLastError() << " starting " << program;
     WaitForInputIdle(process_.hProcess, 30000);
     // The window is found by its caption once the program shows it, which
     // it does when its message loop starts.
