@@ -10,12 +10,20 @@ namespace forms {
 
 namespace {
 
+detail::HandlerErrorSink& Sink() {
+  static detail::HandlerErrorSink sink;
+  return sink;
+}
+
 // The message goes to standard error where no error box can show it: before
 // the application object exists, or when the box itself failed (out of
 // memory). Either way the program carries on.
 void ShowError(TObject* sender, const std::exception_ptr& error) noexcept {
   try {
-    if (detail::HandleHandlerException(sender, error)) return;
+    if (const detail::HandlerErrorSink& sink = Sink()) {
+      sink(sender, error);
+      return;
+    }
     std::fprintf(stderr, "An error left an event handler with no application to show it: %s\n",
                  ExceptionMessage(error).c_str());
   } catch (...) {
@@ -28,6 +36,8 @@ void ShowError(TObject* sender, const std::exception_ptr& error) noexcept {
 }
 
 }  // namespace
+
+void detail::SetHandlerErrorSink(HandlerErrorSink sink) { Sink() = std::move(sink); }
 
 void RunHandler(TNotifyEvent handler, TObject* sender) noexcept {
   if (!handler) return;

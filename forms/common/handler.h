@@ -29,10 +29,12 @@ void RunHandler(TNotifyEvent handler, TObject* sender) noexcept;
 std::string ExceptionMessage(const std::exception_ptr& error);
 
 namespace detail {
-// Defined by each port: shows `error`, which left a handler of `sender`, in
-// the application's error box. False when there is no application object to
-// show it. May throw when the box itself fails (out of memory).
-bool HandleHandlerException(TObject* sender, const std::exception_ptr& error);
+// Where RunHandler hands an error that left a handler: the application
+// object sets it for its lifetime (see TCustomApplication), and clears it
+// with an empty one. It may throw when the error box itself fails (out of
+// memory); without it, or then, the message goes to standard error.
+using HandlerErrorSink = std::function<void(TObject* sender, const std::exception_ptr& error)>;
+void SetHandlerErrorSink(HandlerErrorSink sink);
 }  // namespace detail
 
 }  // namespace forms

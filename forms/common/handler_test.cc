@@ -20,20 +20,19 @@ struct HandedOn {
 };
 std::vector<HandedOn> handedOn;
 
-namespace detail {
-bool HandleHandlerException(TObject* sender, const std::exception_ptr& error) {
-  handedOn.push_back({sender, ExceptionMessage(error)});
-  return true;
-}
-}  // namespace detail
-
 namespace {
 
 class Control : public TObject {};
 
 class RunHandlerTest : public ::testing::Test {
  protected:
-  void SetUp() override { handedOn.clear(); }
+  void SetUp() override {
+    handedOn.clear();
+    detail::SetHandlerErrorSink([](TObject* sender, const std::exception_ptr& error) {
+      handedOn.push_back({sender, ExceptionMessage(error)});
+    });
+  }
+  void TearDown() override { detail::SetHandlerErrorSink(nullptr); }
   Control control_;
 };
 

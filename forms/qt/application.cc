@@ -66,18 +66,4 @@ void TApplication::ShowException(const std::string& message) {
   ShowErrorBox(title_, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), over);
 }
 
-void TApplication::HandleException(TObject* /*Sender*/, const std::exception_ptr& error) {
-  ShowException(ExceptionMessage(error));
-}
-
-namespace detail {
-
-bool HandleHandlerException(TObject* sender, const std::exception_ptr& error) {
-  if (Application == nullptr) return false;
-  Application->HandleException(sender, error);
-  return true;
-}
-
-}  // namespace detail
-
 }  // namespace forms

@@ -23,7 +23,7 @@ namespace forms {
 // "Speed".
 QString ApplicationTitle(const QString& executablePath);
 
-class TApplication : public QApplication, public TCustomApplication<TForm> {
+class TApplication : public QApplication, public TCustomApplication<TForm, TApplication> {
   Q_OBJECT
 
  public:
@@ -54,13 +54,6 @@ class TApplication : public QApplication, public TCustomApplication<TForm> {
   void ShowException(const std::string& message);
 
  private:
-  friend bool detail::HandleHandlerException(TObject* sender, const std::exception_ptr& error);
-
-  // Shows `error`, which left a handler, in the error box. Throws only when
-  // the box itself fails (out of memory); RunHandler then writes the message
-  // to standard error.
-  void HandleException(TObject* Sender, const std::exception_ptr& error);
-
   QString title_;
   DesktopRegion desktopRegion_;
 };

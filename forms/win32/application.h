@@ -30,7 +30,7 @@ struct WindowMessage;
 // "C:\Program Files\speed\Speed.Exe" gives "Speed".
 std::wstring ApplicationTitle(const std::wstring& executablePath);
 
-class TApplication : public TCustomApplication<TForm> {
+class TApplication : public TCustomApplication<TForm, TApplication> {
  public:
   // Sets up the application object: the title from this executable's file
   // name, the icon MAINICON from its resources (when it has one), the
@@ -77,14 +77,8 @@ class TApplication : public TCustomApplication<TForm> {
   HICON__* SmallIcon() const { return smallIcon_; }
 
  private:
-  friend bool detail::HandleHandlerException(TObject* sender, const std::exception_ptr& error);
   friend class win32::ApplicationAccess;
   friend class win32::FormAccess;
-
-  // Shows `error`, which left a handler, in the error box. Throws only when
-  // the box itself fails (out of memory); RunHandler then writes the message
-  // to standard error.
-  void HandleException(TObject* Sender, const std::exception_ptr& error);
 
   // What the application's window, and the forms for it, hear from Windows;
   // returns false for a message that is not the application's.
