@@ -59,13 +59,6 @@ BorderIcons CheckDescription(const FormDescription& form) {
   return icons;
 }
 
-const ControlDescription* FindControl(const FormDescription& form, std::string_view name) {
-  for (const ControlDescription& control : form.controls) {
-    if (control.name == name) return &control;
-  }
-  return nullptr;
-}
-
 void FormBindings::BindFields(std::string_view form,
                               const std::function<TObject*(std::string_view)>& find) const {
   for (const FieldBinding& field : fields_) {

@@ -75,9 +75,6 @@ struct BorderIcons {
 // message starts with the form's name. Returns the border icons.
 BorderIcons CheckDescription(const FormDescription& form);
 
-// The description of the control named `name`; nullptr when there is none.
-const ControlDescription* FindControl(const FormDescription& form, std::string_view name);
-
 // What a form class publishes to its description: its handlers by name, and
 // its fields, each filled with the control of that name. A port's form
 // builds the controls, then calls BindFields and HandlerNamed.

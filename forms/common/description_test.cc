@@ -91,12 +91,6 @@ TEST(CheckDescriptionTest, RefusesWhatNoPortBuilds) {
   for (const auto& [what, form, refusal] : cases) EXPECT_EQ(RefusalOf(form), refusal) << what;
 }
 
-TEST(FindControlTest, FindsByName) {
-  ASSERT_NE(FindControl(kSound, "Go"), nullptr);
-  EXPECT_EQ(FindControl(kSound, "Go")->onClick, "GoClick");
-  EXPECT_EQ(FindControl(kSound, "go"), nullptr);
-}
-
 class Label : public TObject {};
 class Edit : public TObject {};
 
