@@ -487,7 +487,7 @@ class AppTest : public QObject {
 
   void programIsTitledSpeed() {
     QCOMPARE(QFileInfo(QStringLiteral(SPEED_EXECUTABLE)).fileName(), QStringLiteral("speed"));
-    QCOMPARE(forms::ApplicationTitle(QStringLiteral(SPEED_EXECUTABLE)), QStringLiteral("speed"));
+    QCOMPARE(forms::TitleForExecutable(QStringLiteral(SPEED_EXECUTABLE)), QStringLiteral("speed"));
   }
 
   void sessionEndClosesTheMainFormWithCodeZero() {

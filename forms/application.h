@@ -1,12 +1,24 @@
-// TApplication, the application object, and Application, the one instance. One API on every port:
-// this header includes the class of the port the build uses (see forms/README.md).
+// TApplication, the application object, and Application, the one instance. Declared in forms/api.h;
+// this header includes the class of the port the build names (SPEED_FORMS_QT or SPEED_FORMS_WIN32,
+// defined by the port's library) and checks it against that declaration.
 #ifndef SPEED_FORMS_APPLICATION_H_
 #define SPEED_FORMS_APPLICATION_H_
 
-#if defined(SPEED_FORMS_WIN32)
+#include <concepts>
+
+#if defined(SPEED_FORMS_QT) && !defined(SPEED_FORMS_WIN32)
+#include "forms/qt/application.h"
+#elif defined(SPEED_FORMS_WIN32) && !defined(SPEED_FORMS_QT)
 #include "forms/win32/application.h"
 #else
-#include "forms/qt/application.h"
+#error "no forms port, or more than one: link the target with forms, which names its port"
 #endif
+
+#include "forms/api.h"
+
+static_assert(forms::api::ApplicationApi<forms::TApplication, forms::TForm>,
+              "the port's TApplication does not provide the API of forms/api.h");
+static_assert(std::same_as<decltype(forms::Application), forms::TApplication*>,
+              "the port's Application is not the one TApplication*");
 
 #endif  // SPEED_FORMS_APPLICATION_H_

@@ -1,12 +1,21 @@
-// the error box. One API on every port: this header includes the class of the
-// port the build uses (see forms/README.md).
+// ShowErrorBox, the error box. Declared in forms/api.h; this header includes
+// the function of the port the build names (SPEED_FORMS_QT or
+// SPEED_FORMS_WIN32, defined by the port's library) and checks it against
+// that declaration.
 #ifndef SPEED_FORMS_ERROR_BOX_H_
 #define SPEED_FORMS_ERROR_BOX_H_
 
-#if defined(SPEED_FORMS_WIN32)
+#if defined(SPEED_FORMS_QT) && !defined(SPEED_FORMS_WIN32)
+#include "forms/qt/error_box.h"
+#elif defined(SPEED_FORMS_WIN32) && !defined(SPEED_FORMS_QT)
 #include "forms/win32/error_box.h"
 #else
-#include "forms/qt/error_box.h"
+#error "no forms port, or more than one: link the target with forms, which names its port"
 #endif
+
+#include "forms/api.h"
+
+static_assert(forms::api::ErrorBoxApi<&forms::ShowErrorBox>,
+              "the port's ShowErrorBox does not have the signature of forms/api.h");
 
 #endif  // SPEED_FORMS_ERROR_BOX_H_

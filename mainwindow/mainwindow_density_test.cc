@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "forms/application.h"
-#include "forms/common/rules.h"
-#include "forms/qt/metrics.h"
+#include "forms/common/scaling.h"
+#include "forms/qt/testing.h"
 #include "mainwindow/form1_fixture.h"
 #include "mainwindow/mainwindow.h"
 
@@ -24,7 +24,7 @@ class MainWindowDensityTest : public QObject {
   int textHeight_ = 0;
 
   // A designed edge at the density of this screen.
-  int Scaled(int designed) const { return forms::MulDiv(designed, textHeight_, 17); }
+  int Scaled(int designed) const { return forms::ScaleByRatio(designed, textHeight_, 17); }
 
   QRect ScaledBounds(int left, int top, int width, int height) const {
     return QRect(QPoint(Scaled(left), Scaled(top)),

@@ -12,7 +12,6 @@
 #include <memory>
 
 #include "forms/application.h"
-#include "forms/qt/metrics.h"
 #include "forms/qt/testing.h"
 #include "mainwindow/form1_fixture.h"
 #include "mainwindow/mainwindow.h"
@@ -204,7 +203,7 @@ class MainWindowTest : public QObject {
     QVERIFY(box.shown);
     QCOMPARE(box.text, message);
     QCOMPARE(box.shownText, message);
-    QCOMPARE(box.title, forms::Application->Title());
+    QCOMPARE(box.title, QString::fromStdString(forms::Application->Title()));
     QCOMPARE(box.title, QStringLiteral("mainwindow_test"));
     QCOMPARE(box.icon, QStyle::SP_MessageBoxCritical);
     QVERIFY(box.iconIsTheStyles);

@@ -8,8 +8,7 @@
 #include <string>
 
 #include "forms/application.h"
-#include "forms/common/rules.h"
-#include "forms/win32/internal.h"
+#include "forms/common/scaling.h"
 #include "forms/win32/testing.h"
 #include "mainwindow/mainwindow.h"
 

@@ -5,7 +5,8 @@
 #include <QTranslator>
 #include <exception>
 
-#include "forms/common/rules.h"
+#include "forms/common/text.h"
+#include "forms/common/title.h"
 #include "forms/qt/error_box.h"
 #include "forms/qt/regional.h"
 
@@ -26,15 +27,16 @@ int& BeforeQt(int& argc) {
 
 }  // namespace
 
-QString ApplicationTitle(const QString& executablePath) {
+QString TitleForExecutable(const QString& executablePath) {
   const QString name = executablePath.mid(executablePath.lastIndexOf(QLatin1Char('/')) + 1);
-  const std::u32string title = forms::ApplicationTitle(
+  const std::u32string title = TitleForFileName(
       name.toStdU32String(), [](char32_t c) { return static_cast<char32_t>(QChar::toLower(c)); });
   return QString::fromStdU32String(title);
 }
 
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(BeforeQt(argc), argv), title_(ApplicationTitle(applicationFilePath())) {
+    : QApplication(BeforeQt(argc), argv),
+      title_(TitleForExecutable(applicationFilePath()).toStdString()) {
   Application = this;
   auto* translator = new QTranslator(this);
   if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -48,7 +50,7 @@ TApplication::~TApplication() {
   Application = nullptr;
 }
 
-char32_t TApplication::DecimalSeparator() {
+char32_t TApplication::DecimalSeparator() const {
   return UserDecimalSeparator(desktopRegion_.LocaleName());
 }
 
@@ -62,8 +64,7 @@ void TApplication::Terminate() { quit(); }
 void TApplication::ShowException(const std::string& message) {
   QWidget* over = activeWindow();
   if (over == nullptr) over = MainForm();
-  const std::string text = ErrorBoxText(message);
-  ShowErrorBox(title_, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), over);
+  ShowErrorBox(title_, ErrorBoxText(message), over);
 }
 
 }  // namespace forms

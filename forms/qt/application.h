@@ -17,12 +17,12 @@
 
 namespace forms {
 
-// The application title for an executable: its file name without the
-// directory, cut at the first ".", with every character after the first in
-// lower case, and at most 255 characters long. "/opt/bin/Speed.Exe" gives
-// "Speed".
-QString ApplicationTitle(const QString& executablePath);
+// Qt port only: the application title for an executable: its file name
+// without the directory, as TitleForFileName (forms/common/title.h) makes it
+// with Qt's lower case. "/opt/bin/Speed.Exe" gives "Speed".
+QString TitleForExecutable(const QString& executablePath);
 
+// The API (forms/api.h, ApplicationApi) over QApplication.
 class TApplication : public QApplication, public TCustomApplication<TForm, TApplication> {
   Q_OBJECT
 
@@ -35,13 +35,14 @@ class TApplication : public QApplication, public TCustomApplication<TForm, TAppl
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
 
-  const QString& Title() const { return title_; }
+  // The title, in UTF-8: the caption of the error boxes.
+  const std::string& Title() const { return title_; }
 
   // The decimal symbol of the regional settings as they are now (see
   // UserDecimalSeparator and DesktopRegion). Read afresh at every call, so a
   // calculation follows a change the user made in the desktop's settings
   // while the program runs.
-  char32_t DecimalSeparator();
+  char32_t DecimalSeparator() const;
 
   // Shows the main form and runs the event loop until the program is told to
   // terminate. Returns the exit code: 0.
@@ -54,8 +55,10 @@ class TApplication : public QApplication, public TCustomApplication<TForm, TAppl
   void ShowException(const std::string& message);
 
  private:
-  QString title_;
-  DesktopRegion desktopRegion_;
+  std::string title_;
+  // Reading the desktop's format opens its settings the first time; that
+  // changes no value a caller sees.
+  mutable DesktopRegion desktopRegion_;
 };
 
 // The one application object, while it exists.

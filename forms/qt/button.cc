@@ -12,6 +12,12 @@ TButton::TButton(QWidget* parent) : QPushButton(parent) {
   connect(this, &QAbstractButton::clicked, this, [this] { RunHandler(OnClick, this); });
 }
 
+std::string TButton::Caption() const { return text().toStdString(); }
+
+void TButton::SetCaption(std::string_view caption) {
+  setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+}
+
 void TButton::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Right:

@@ -3,26 +3,33 @@
 #define SPEED_FORMS_QT_BUTTON_H_
 
 #include <QPushButton>
+#include <string>
+#include <string_view>
 
 #include "forms/common/handler.h"
 #include "forms/common/object.h"
 
 namespace forms {
 
-// A click (mouse, Space, or Enter while it has the focus) runs OnClick through
-// RunHandler. While it has the focus the button shows as the default button,
-// and the arrow keys move the focus along the tab order: Right and Down
-// forward, Left and Up back.
+// The API (forms/api.h, ButtonApi) over QPushButton. A click (mouse, Space, or
+// Enter while it has the focus) runs OnClick through RunHandler. While it has the focus the button
+// shows as the default button, and the arrow keys move the focus along the tab order: Right and
+// Down forward, Left and Up back.
 class TButton : public QPushButton, public TObject {
   Q_OBJECT
 
  public:
-  explicit TButton(QWidget* parent = nullptr);
-
   TNotifyEvent OnClick;
+
+  // The caption, in UTF-8.
+  std::string Caption() const;
+  void SetCaption(std::string_view caption);
 
   // Clicks the button as the user would.
   void Click() { click(); }
+
+  // ---- Qt port only: its forms make buttons.
+  explicit TButton(QWidget* parent = nullptr);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

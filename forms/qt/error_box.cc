@@ -253,11 +253,13 @@ void ErrorBox::KeepWithin(const QRect& area, const QMargins& frame) {
   setAttribute(Qt::WA_Moved, false);  // placed by the program, as QDialog does, not by the user
 }
 
-void ShowErrorBox(const QString& title, const QString& text, QWidget* over) {
+void ShowErrorBox(std::string_view title, std::string_view text, QWidget* over) {
   const QPointer<QWidget> active = QApplication::activeWindow();
   // On the heap and watched: should `over` go while the box is open, it
   // deletes the box, the box's event loop ends, and the pointer reads null.
-  const QPointer<ErrorBox> box = new ErrorBox(title, text, over);
+  const QPointer<ErrorBox> box =
+      new ErrorBox(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())),
+                   QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), over);
   box->exec();
   delete box.data();
   // Back to the window that was active, whose focus widget gets the focus

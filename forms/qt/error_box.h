@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QString>
 #include <QStyle>
+#include <string_view>
 
 class QDialogButtonBox;
 class QLabel;
@@ -14,8 +15,8 @@ class QTextEdit;
 
 namespace forms {
 
-// A modal box with the style's critical (stop) icon, a message and one OK
-// button, captioned with its title.
+// Qt port only: the box ShowErrorBox shows. A modal box with the style's
+// critical (stop) icon, a message and one OK button, captioned with its title.
 //
 // The message is plain text, never markup, in a read-only view the user can
 // select from, painted like a label (the box's background, the window-text
@@ -68,11 +69,12 @@ class ErrorBox : public QDialog {
   QDialogButtonBox* buttons_;
 };
 
-// Shows `text` in an ErrorBox titled `title` over `over` (null for none) and
-// returns when the user has dismissed it, or at once should `over` be
-// destroyed while the box is open (the box goes with it). The window that was
-// active before gets the activation back.
-void ShowErrorBox(const QString& title, const QString& text, QWidget* over);
+// The API (forms/api.h, ErrorBoxApi): shows `text` (UTF-8) in an ErrorBox
+// titled `title` over `over` (null for none) and returns when the user has
+// dismissed it, or at once should `over` be destroyed while the box is open
+// (the box goes with it). The window that was active before gets the
+// activation back.
+void ShowErrorBox(std::string_view title, std::string_view text, QWidget* over);
 
 }  // namespace forms
 

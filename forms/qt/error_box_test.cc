@@ -21,7 +21,7 @@
 #include <memory>
 #include <string>
 
-#include "forms/common/rules.h"
+#include "forms/common/text.h"
 #include "forms/qt/error_box.h"
 #include "forms/qt/testing.h"
 
@@ -37,6 +37,14 @@ QString IntegerMessage(const QString& distance) {
   message += distance.toStdString();
   message += "' is not a valid integer value";
   return QString::fromStdString(forms::ErrorBoxText(message));
+}
+
+// ShowErrorBox for texts held as QString, converted to the API's UTF-8.
+void ShowErrorBox(const QString& title, const QString& text, QWidget* over) {
+  const QByteArray title8 = title.toUtf8();
+  const QByteArray text8 = text.toUtf8();
+  forms::ShowErrorBox({title8.constData(), static_cast<std::size_t>(title8.size())},
+                      {text8.constData(), static_cast<std::size_t>(text8.size())}, over);
 }
 
 // Runs `action` and, once a modal error box it opens is on the screen, hands
@@ -141,7 +149,7 @@ class ErrorBoxTest : public QObject {
     QFETCH(bool, scrolls);
     window_->move(windowAt);
     Reading box;
-    QVERIFY(WhileOpen([&] { forms::ShowErrorBox(kTitle, message, window_.get()); },
+    QVERIFY(WhileOpen([&] { ShowErrorBox(kTitle, message, window_.get()); },
                       [&](forms::ErrorBox* open) { box = Read(open, message); }));
     QCOMPARE(box.text, message);  // every character, a NUL too
     QVERIFY2(box.available.contains(box.frame),
@@ -180,9 +188,7 @@ class ErrorBoxTest : public QObject {
     QList<qint64> icons, okIcons;
     for (int i = 0; i < 2; ++i) {
       const bool shown = WhileOpen(
-          [&] {
-            forms::ShowErrorBox(kTitle, IntegerMessage(QStringLiteral("abc")), window_.get());
-          },
+          [&] { ShowErrorBox(kTitle, IntegerMessage(QStringLiteral("abc")), window_.get()); },
           [&](forms::ErrorBox* box) {
             box->grab();  // painted, as on the screen
             icons.append(box->IconPixmap().cacheKey());
@@ -203,8 +209,8 @@ class ErrorBoxTest : public QObject {
 
   void showsTheStyleCriticalIconTitleAndOneOkButton() {
     const QString message = IntegerMessage(QStringLiteral("abc"));
-    const auto seen = forms::testing::WhileBoxIsOpen(
-        [&] { forms::ShowErrorBox(kTitle, message, window_.get()); });
+    const auto seen =
+        forms::testing::WhileBoxIsOpen([&] { ShowErrorBox(kTitle, message, window_.get()); });
     QVERIFY(seen.shown);
     QCOMPARE(seen.title, kTitle);
     QCOMPARE(seen.shownText, message);
@@ -233,7 +239,7 @@ class ErrorBoxTest : public QObject {
     QFETCH(bool, closes);
     bool open = true;
     QVERIFY(WhileOpen(
-        [&] { forms::ShowErrorBox(kTitle, IntegerMessage(QStringLiteral("abc")), window_.get()); },
+        [&] { ShowErrorBox(kTitle, IntegerMessage(QStringLiteral("abc")), window_.get()); },
         [&](forms::ErrorBox* box) {
           QTest::keyClick(box->windowHandle(), Qt::Key(key));
           open = box->isVisible();
@@ -246,7 +252,7 @@ class ErrorBoxTest : public QObject {
   void aClickOnTheTextLeavesTheKeysWithTheButton() {
     bool open = true;
     QVERIFY(WhileOpen(
-        [&] { forms::ShowErrorBox(kTitle, IntegerMessage(QStringLiteral("abc")), window_.get()); },
+        [&] { ShowErrorBox(kTitle, IntegerMessage(QStringLiteral("abc")), window_.get()); },
         [&](forms::ErrorBox* box) {
           QWidget* viewport = box->TextView()->viewport();
           QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
@@ -263,7 +269,7 @@ class ErrorBoxTest : public QObject {
     const QString message = IntegerMessage(QStringLiteral("<b>x</b>"));
     QString name, description, labelText;
     QAccessible::Role role = QAccessible::NoRole;
-    QVERIFY(WhileOpen([&] { forms::ShowErrorBox(kTitle, message, window_.get()); },
+    QVERIFY(WhileOpen([&] { ShowErrorBox(kTitle, message, window_.get()); },
                       [&](forms::ErrorBox* box) {
                         QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(box);
                         role = alert->role();
@@ -288,7 +294,7 @@ class ErrorBoxTest : public QObject {
     bool returned = false;
     QVERIFY(WhileOpen(
         [&] {
-          forms::ShowErrorBox(kTitle, IntegerMessage(QStringLiteral("abc")), window_.get());
+          ShowErrorBox(kTitle, IntegerMessage(QStringLiteral("abc")), window_.get());
           returned = true;
         },
         [&](forms::ErrorBox* open) {

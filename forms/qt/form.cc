@@ -5,7 +5,8 @@
 #include <QScrollArea>
 #include <QWindow>
 
-#include "forms/common/rules.h"
+#include "forms/common/fonts.h"
+#include "forms/common/scaling.h"
 #include "forms/qt/button.h"
 #include "forms/qt/edit.h"
 #include "forms/qt/label.h"
@@ -48,9 +49,8 @@ void TForm::Load() {
   // The font first: no control is ever measured in a font it will not keep.
   ApplyFont();
   CreateControls();
-  Bindings().BindFields(Description().name, [this](std::string_view name) -> TObject* {
-    return dynamic_cast<TObject*>(Control(name));
-  });
+  Bindings().BindFields(Description().name,
+                        [this](std::string_view name) { return FindComponent(name); });
   // Without the system menu the title bar has no buttons at all; X11 window
   // managers are told what the flags cannot say (see window_hints.h).
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -70,7 +70,7 @@ void TForm::ApplyFont() {
   QFont designed = font();
   designed.setFamilies({FamilyHere(FromUtf8(Description().fontName))});
   designed.setPixelSize(
-      MulDiv(Description().fontHeight, logicalDpiY(), Description().pixelsPerInch));
+      ScaleByRatio(Description().fontHeight, logicalDpiY(), Description().pixelsPerInch));
   setFont(designed);
 }
 

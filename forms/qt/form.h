@@ -18,6 +18,8 @@ namespace forms {
 
 class TLabel;
 
+// The API (forms/api.h, FormApi) over a top-level QWidget.
+//
 // A form is built from its description (see description.h) by CreateForm:
 // the derived class's constructor publishes its fields and handlers, then the
 // form creates its controls in its client area, which scrolls, and builds the
@@ -44,6 +46,13 @@ class TForm : public QWidget, public TCustomForm {
   void Show() { show(); }
   // Asks the window to close; closing the main form ends the program.
   void Close() { close(); }
+
+  // The control the description names `name`; nullptr when there is none.
+  TObject* FindComponent(std::string_view name) const {
+    return dynamic_cast<TObject*>(Control(name));
+  }
+
+  // ---- Qt port only: for its tests, through forms/qt/testing.h.
 
   // The area that scrolls inside the window and the widget in it that holds
   // the controls; the form keeps both for itself.

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "forms/common/rules.h"
+#include "forms/common/scaling.h"
 #include "forms/qt/application.h"
 #include "forms/qt/button.h"
 #include "forms/qt/edit.h"
@@ -221,7 +221,7 @@ class FormTest : public QObject {
     const int height = forms::TextHeight(form->font());
     QCOMPARE(form->font().pixelSize(), 20);
     QVERIFY(height != 17);
-    const auto scaled = [height](int edge) { return forms::MulDiv(edge, height, 17); };
+    const auto scaled = [height](int edge) { return forms::ScaleByRatio(edge, height, 17); };
     QCOMPARE(form->Button->geometry(),
              QRect(QPoint(scaled(170), scaled(120)), QPoint(scaled(291) - 1, scaled(145) - 1)));
     QCOMPARE(form->Edit->pos(), QPoint(scaled(144), scaled(40)));

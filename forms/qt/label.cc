@@ -2,7 +2,7 @@
 
 #include <QEvent>
 
-#include "forms/common/rules.h"
+#include "forms/common/text.h"
 
 namespace forms {
 

@@ -10,7 +10,8 @@
 
 namespace forms {
 
-// Shows its caption as plain text from its top-left corner. The label keeps
+// The API (forms/api.h, LabelApi) over QLabel. Shows its caption as plain
+// text from its top-left corner. The label keeps
 // the caption exactly as set and hands QLabel the text to show, in which each
 // carriage return, line feed or CR LF is one line break; QLabel sizes, paints
 // and names it for screen readers. A self-sizing label (the default) fits its
@@ -21,14 +22,15 @@ class TLabel : public QLabel, public TObject {
   Q_OBJECT
 
  public:
-  explicit TLabel(QWidget* parent = nullptr);
-
   // The caption, in UTF-8, as set.
   std::string Caption() const { return caption_; }
   void SetCaption(std::string_view caption);
 
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool autoSize);
+
+  // ---- Qt port only: for its forms, and its tests through forms/qt/testing.h.
+  explicit TLabel(QWidget* parent = nullptr);
 
   // Fits a self-sizing label to its text; does nothing to a fixed-size one.
   void AdjustBounds();

@@ -1,5 +1,7 @@
 // Helpers for the QtTest suites of the forms library and of the forms built
-// on it. Test code only.
+// on it, and the one door through which a test outside the Qt port reaches
+// what the port keeps to itself (the error box's class, the measure of text).
+// Test code only.
 #ifndef SPEED_FORMS_QT_TESTING_H_
 #define SPEED_FORMS_QT_TESTING_H_
 
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "forms/qt/error_box.h"
+#include "forms/qt/metrics.h"
 
 namespace forms::testing {
 

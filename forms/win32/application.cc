@@ -4,7 +4,8 @@
 #include <cwchar>
 #include <exception>
 
-#include "forms/common/rules.h"
+#include "forms/common/text.h"
+#include "forms/common/title.h"
 #include "forms/win32/error_box.h"
 #include "forms/win32/internal.h"
 
@@ -112,11 +113,11 @@ class ApplicationAccess {
 
 }  // namespace win32
 
-std::wstring ApplicationTitle(const std::wstring& executablePath) {
+std::wstring TitleForExecutable(const std::wstring& executablePath) {
   const std::size_t slash = executablePath.find_last_of(L"\\/:");
   const std::wstring_view name =
       std::wstring_view(executablePath).substr(slash == std::wstring::npos ? 0 : slash + 1);
-  return win32::Utf16(forms::ApplicationTitle(win32::Utf32(name), &win32::LowerCase));
+  return win32::Utf16(TitleForFileName(win32::Utf32(name), &win32::LowerCase));
 }
 
 TApplication::TApplication(int& /*argc*/, char** /*argv*/) {
@@ -124,7 +125,7 @@ TApplication::TApplication(int& /*argc*/, char** /*argv*/) {
   // (6, with the visual styles).
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
-  const std::wstring title = ApplicationTitle(win32::ExecutablePath());
+  const std::wstring title = TitleForExecutable(win32::ExecutablePath());
   title_ = win32::Narrow(title);
   bigIcon_ = win32::LoadMainIcon(SM_CXICON);
   smallIcon_ = win32::LoadMainIcon(SM_CXSMICON);

@@ -24,12 +24,13 @@ class FormAccess;
 struct WindowMessage;
 }  // namespace win32
 
-// The application title for an executable's path: its file name without the
-// directory, cut at the first ".", with every character after the first in
-// lower case (as Windows lowers it), at most 255 characters long.
-// "C:\Program Files\speed\Speed.Exe" gives "Speed".
-std::wstring ApplicationTitle(const std::wstring& executablePath);
+// Win32 port only: the application title for an executable's path: its file
+// name without the directory, as TitleForFileName (forms/common/title.h)
+// makes it with Windows' lower case. "C:\Program Files\speed\Speed.Exe"
+// gives "Speed".
+std::wstring TitleForExecutable(const std::wstring& executablePath);
 
+// The API (forms/api.h, ApplicationApi) on Win32.
 class TApplication : public TCustomApplication<TForm, TApplication> {
  public:
   // Sets up the application object: the title from this executable's file
@@ -61,13 +62,16 @@ class TApplication : public TCustomApplication<TForm, TApplication> {
   // Ends the message loop (PostQuitMessage).
   void Terminate();
 
-  // Handles every message waiting for this thread, then returns. A request
-  // to terminate found there ends the next or current Run.
-  void ProcessMessages();
-
   // Shows an error message as the error box does, with the full-stop rule,
   // over the program's active window.
   void ShowException(const std::string& message);
+
+  // ---- Win32 port only: for the port's own code, and its tests through
+  // forms/win32/testing.h.
+
+  // Handles every message waiting for this thread, then returns. A request
+  // to terminate found there ends the next or current Run.
+  void ProcessMessages();
 
   // The application's hidden window.
   HWND__* Handle() const { return handle_; }

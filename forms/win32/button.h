@@ -10,22 +10,24 @@
 
 namespace forms {
 
-// A click (mouse, Space, or Enter while it has the focus) runs OnClick through
-// RunHandler. While it has the focus the button shows as the default button,
-// and the arrow keys move the focus along its form's tab order: Right and Down
-// forward, Left and Up back.
+// The API (forms/api.h, ButtonApi) over a BUTTON control. A click (mouse,
+// Space, or Enter while it has the focus) runs OnClick through RunHandler. While it has the focus
+// the button shows as the default button, and the arrow keys move the focus along its form's tab
+// order: Right and Down forward, Left and Up back.
 class TButton : public TWinControl {
  public:
-  explicit TButton(HWND__* parent);
-
   TNotifyEvent OnClick;
 
+  // The caption, in UTF-8.
   std::string Caption() const;
   void SetCaption(std::string_view caption);
 
   // Clicks the button as the user would: runs OnClick unless the button is
   // disabled.
   void Click();
+
+  // ---- Win32 port only: its forms make buttons.
+  explicit TButton(HWND__* parent);
 
  protected:
   bool HandleMessage(win32::WindowMessage& message) override;

@@ -20,7 +20,8 @@ struct WindowMessage;
 class ControlAccess;
 }  // namespace win32
 
-// Owns one native control (a window of a system class such as EDIT), created
+// Win32 port only: the base of the port's controls; nothing in it is part of
+// the API (forms/api.h). Owns one native control (a window of a system class such as EDIT), created
 // as a child of `parent`, and takes its messages first (the window is
 // subclassed): a derived class handles what it changes and leaves the rest to
 // the system's class. The window is destroyed with the object.

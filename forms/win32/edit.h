@@ -9,20 +9,21 @@
 
 namespace forms {
 
-// A sunken box of fixed height (the font's text height plus 8 pixels) taking
-// up to 32767 characters of any kind, scrolling sideways as the text grows.
-// Like other single-line boxes, it keeps a pasted text only up to its first
-// line break (CR, LF or CR LF); whatever else is typed or pasted goes in
-// unfiltered. It selects its whole text when it gets the focus other than by
-// a mouse click, hides its selection while it lacks the focus, and lets Enter
-// and Esc do nothing (no beep). Right-clicking gives the system's edit menu.
+// The API (forms/api.h, EditApi) over an EDIT control. A sunken box of fixed height (the font's
+// text height plus 8 pixels) taking up to 32767 characters of any kind, scrolling sideways as the
+// text grows. Like other single-line boxes, it keeps a pasted text only up to its first line break
+// (CR, LF or CR LF); whatever else is typed or pasted goes in unfiltered. It selects its whole text
+// when it gets the focus other than by a mouse click, hides its selection while it lacks the focus,
+// and lets Enter and Esc do nothing (no beep). Right-clicking gives the system's edit menu.
 class TEdit : public TWinControl {
  public:
-  explicit TEdit(HWND__* parent);
-
   // The text, in UTF-8.
   std::string Text() const;
   void SetText(std::string_view text);
+
+  // ---- Win32 port only: for its forms, and its tests through
+  // forms/win32/testing.h.
+  explicit TEdit(HWND__* parent);
 
   // The most characters the box takes.
   static constexpr int kMaxLength = 32767;

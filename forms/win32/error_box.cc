@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "forms/common/rules.h"
+#include "forms/common/text.h"
 #include "forms/win32/internal.h"
 
 namespace forms {

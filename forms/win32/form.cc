@@ -4,7 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "forms/common/rules.h"
+#include "forms/common/fonts.h"
+#include "forms/common/scaling.h"
 #include "forms/win32/application.h"
 #include "forms/win32/button.h"
 #include "forms/win32/edit.h"
@@ -128,7 +129,7 @@ class FormAccess {
       case WM_MOUSEWHEEL: {
         const int notches = GET_WHEEL_DELTA_WPARAM(message.wParam);
         form.ScrollTo(form.scrollX_,
-                      form.scrollY_ - MulDiv(notches, 3 * form.textHeight_, WHEEL_DELTA));
+                      form.scrollY_ - ScaleByRatio(notches, 3 * form.textHeight_, WHEEL_DELTA));
         return true;
       }
       case WM_DPICHANGED: {
@@ -276,7 +277,7 @@ void TForm::Load() {
   }
   CreateControls();
   Bindings().BindFields(Description().name,
-                        [this](std::string_view name) -> TObject* { return Control(name); });
+                        [this](std::string_view name) { return FindComponent(name); });
   ArrangeZOrder();
   ApplyDensity(static_cast<int>(GetDpiForWindow(handle_)));
 }
@@ -340,7 +341,8 @@ void TForm::ArrangeZOrder() {
 
 void TForm::ApplyDensity(int pixelsPerInch) {
   pixelsPerInch_ = pixelsPerInch;
-  const int height = MulDiv(Description().fontHeight, pixelsPerInch, Description().pixelsPerInch);
+  const int height =
+      ScaleByRatio(Description().fontHeight, pixelsPerInch, Description().pixelsPerInch);
   // A negative height asks for the character height (the em), not the cell.
   const std::wstring family = win32::FamilyHere(std::string(Description().fontName));
   HFONT font = CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET,

@@ -24,6 +24,8 @@ namespace win32 {
 class FormAccess;
 }  // namespace win32
 
+// The API (forms/api.h, FormApi) over a top-level window.
+//
 // A form is built from its description (see description.h) by CreateForm:
 // the derived class's constructor publishes its fields and handlers, then the
 // form creates its window and the controls, and builds the window:
@@ -57,6 +59,12 @@ class TForm : public TCustomForm {
   // Asks the window to close (WM_CLOSE): it hides, and closing the main form
   // ends the program's message loop.
   void Close();
+
+  // The control the description names `name`; nullptr when there is none.
+  TObject* FindComponent(std::string_view name) const { return Control(name); }
+
+  // ---- Win32 port only: for the port's own code, and its tests through
+  // forms/win32/testing.h.
 
   // The top-level window, and the window inside it that holds the controls
   // and moves as the form scrolls; the form keeps both for itself.

@@ -1,6 +1,6 @@
 #include "forms/win32/label.h"
 
-#include "forms/common/rules.h"
+#include "forms/common/text.h"
 #include "forms/win32/internal.h"
 
 namespace forms {

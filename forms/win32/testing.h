@@ -1,6 +1,9 @@
 // What the Win32 port's tests share: real input through the message loop,
 // the error box caught as it opens, the clipboard, and windows' texts and
 // styles. Each test program's main (testing_main.cc) makes the application.
+// It is also the one door through which a test outside the port reaches what
+// the port keeps to itself (internal.h: UTF-8/UTF-16 conversion, the measure
+// of text).
 #ifndef SPEED_FORMS_WIN32_TESTING_H_
 #define SPEED_FORMS_WIN32_TESTING_H_
 
@@ -8,6 +11,8 @@
 
 #include <string>
 #include <vector>
+
+#include "forms/win32/internal.h"
 
 namespace forms::testing {
 

@@ -23,7 +23,6 @@
 #include <vector>
 
 #include "forms/application.h"
-#include "forms/qt/error_box.h"
 #include "forms/qt/testing.h"
 #include "mainwindow/mainwindow.h"
 
@@ -128,7 +127,7 @@ class Soak {
     watcher_.start();
     Form1->Button1->click();
     watcher_.stop();
-    const QString title = forms::Application->Title();
+    const QString title = QString::fromStdString(forms::Application->Title());
     const bool right =
         invalid ? seen_.shown && seen_.text == QString::fromStdString(calculation.shown) &&
                       seen_.title == title && seen_.icon == QStyle::SP_MessageBoxCritical &&

@@ -1,11 +1,9 @@
-// The Qt port's rules with no window: the application title from this
-// executable's path, and the decimal separator of the regional settings.
+// The decimal symbol of the regional settings (regional.h), with no window.
 #include <langinfo.h>
 
 #include <QTest>
 #include <clocale>
 
-#include "forms/qt/application.h"
 #include "forms/qt/regional.h"
 #include "forms/qt/testing.h"
 
@@ -18,48 +16,10 @@ QByteArray ValueOrUnset(const QByteArray& value) { return value == "-" ? QByteAr
 
 }  // namespace
 
-class RulesTest : public QObject {
+class RegionalTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void applicationTitleFromTheExecutable_data() {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("program") << "/usr/local/bin/speed"
-                             << "speed";
-    QTest::newRow("extension") << "/opt/speed.exe"
-                               << "speed";
-    QTest::newRow("first full stop") << "/opt/Speed.Tar.Gz"
-                                     << "Speed";
-    QTest::newRow("capitals after the first") << "/x/SPEED"
-                                              << "Speed";
-    QTest::newRow("first kept as it is") << "/x/sPEED"
-                                         << "speed";
-    QTest::newRow("dots in the directory") << "/home/a.b/run.d/Prog"
-                                           << "Prog";
-    QTest::newRow("Cyrillic") << "/x/СКОРОСТЬ.bin"
-                              << "Скорость";
-    QTest::newRow("no directory") << "speed"
-                                  << "speed";
-    QTest::newRow("starts with a full stop") << "/x/.hidden"
-                                             << "";
-    QTest::newRow("255 characters at most")
-        << "/x/A" + QString(300, QLatin1Char('B')) << "A" + QString(254, QLatin1Char('b'));
-    const QString smile = QStringLiteral("😀");
-    QTest::newRow("255 characters, not UTF-16 units")
-        << "/x/" + smile.repeated(300) << smile.repeated(255);
-  }
-
-  void applicationTitleFromTheExecutable() {
-    QFETCH(QString, path);
-    QFETCH(QString, title);
-    QCOMPARE(forms::ApplicationTitle(path), title);
-  }
-
-  void applicationObjectTakesItsTitleFromThisProgram() {
-    QCOMPARE(forms::Application->Title(), QStringLiteral("forms_rules_test"));
-  }
-
   void decimalSeparatorFromTheEnvironment_data() {
     QTest::addColumn<QByteArray>("lcAll");
     QTest::addColumn<QByteArray>("lcNumeric");
@@ -130,10 +90,6 @@ class RulesTest : public QObject {
   }
 };
 
-int main(int argc, char* argv[]) {
-  forms::TApplication application(argc, argv);
-  RulesTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+QTEST_GUILESS_MAIN(RegionalTest)
 
-#include "rules_test.moc"
+#include "regional_test.moc"

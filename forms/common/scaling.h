@@ -1,0 +1,24 @@
+// The arithmetic of scaling a form to the screen: a font height to the
+// screen's density, and the controls' bounds to the height of text there.
+#ifndef SPEED_FORMS_COMMON_SCALING_H_
+#define SPEED_FORMS_COMMON_SCALING_H_
+
+#include "forms/common/description.h"
+
+namespace forms {
+
+// number * numerator / denominator, rounded to the nearest integer, halves
+// away from zero, computed without overflow for any int arguments whose
+// result fits an int. denominator must not be 0. (Not named MulDiv, which
+// would hide Windows' function of that name, with its own overflow rule,
+// from any code in this namespace.)
+int ScaleByRatio(int number, int numerator, int denominator);
+
+// A control's bounds on a screen where the text height is `textHeight`
+// instead of the design's `designTextHeight`: each of the four edges is
+// scaled by their ratio (ScaleByRatio), and the size follows the edges.
+Bounds ScaleBounds(const Bounds& bounds, int textHeight, int designTextHeight);
+
+}  // namespace forms
+
+#endif  // SPEED_FORMS_COMMON_SCALING_H_

@@ -1,0 +1,46 @@
+// Scaling a form to the screen: the rounding ratio and a control's bounds.
+#include "forms/common/scaling.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace forms {
+namespace {
+
+TEST(ScaleByRatioTest, RoundsHalvesAwayFromZeroWithoutOverflow) {
+  const struct {
+    int number, numerator, denominator, expected;
+  } cases[] = {
+      {15, 120, 96, 19},  // 18.75
+      {15, 144, 96, 23},  // 22.5, a half rounded up
+      {17, 120, 96, 21},  // 21.25
+      {-15, 144, 96, -23},
+      {15, -144, 96, -23},
+      {15, 144, -96, -23},
+      {-15, -144, -96, -23},
+      {0, 5, 7, 0},
+      {1, 1, 2, 1},
+      {-1, 1, 2, -1},
+      {INT_MAX, INT_MAX, INT_MAX, INT_MAX},  // the product needs 62 bits
+      {INT_MIN, 2, 4, INT_MIN / 2},
+  };
+  for (const auto& [number, numerator, denominator, expected] : cases) {
+    EXPECT_EQ(ScaleByRatio(number, numerator, denominator), expected)
+        << number << " * " << numerator << " / " << denominator;
+  }
+}
+
+TEST(ScaleBoundsTest, ScalesTheEdgesAndTheSizeFollows) {
+  // At 20/17 the edges of Label1 go from 16, 40, 122, 57 to 18.82, 47.06,
+  // 143.53, 67.06: 19, 47, 144, 67, so 125 x 20 where the size scaled alone
+  // would give 124.7 x 20.
+  EXPECT_EQ(ScaleBounds({16, 40, 106, 17}, 20, 17), (Bounds{19, 47, 125, 20}));
+  // Edit1's edges 144 and 289 become 169.41 and 340: 171 wide, not 170.6.
+  EXPECT_EQ(ScaleBounds({144, 40, 145, 25}, 20, 17), (Bounds{169, 47, 171, 29}));
+  EXPECT_EQ(ScaleBounds({328, 176, 121, 25}, 17, 17), (Bounds{328, 176, 121, 25}));
+  EXPECT_EQ(ScaleBounds({48, 152, 217, 97}, 25, 17), (Bounds{71, 224, 319, 142}));
+}
+
+}  // namespace
+}  // namespace forms
