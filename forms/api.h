@@ -12,9 +12,13 @@
 // not first on Windows. See forms/README.md for why concepts rather than
 // abstract base classes.
 //
-// What a port declares beyond these lives in a section of its class marked
-// as the port's own; tests reach it through the port's testing header
-// (forms/qt/testing.h, forms/win32/testing.h), and the program never does.
+// A port class's first public section is its API section: it declares
+// these members and no more (forms/check_api_sections.py, run by the build,
+// compares the names, which is what a concept cannot: it sees a missing
+// member, not an extra one). What a port declares beyond them goes below
+// the line "// ---- <port> port only"; tests reach it through the port's
+// testing header (forms/qt/testing.h, forms/win32/testing.h), and the
+// program never does.
 #ifndef SPEED_FORMS_API_H_
 #define SPEED_FORMS_API_H_
 
