@@ -14,7 +14,6 @@
 #include "forms/qt/button.h"
 #include "forms/qt/edit.h"
 #include "forms/qt/label.h"
-#include "forms/qt/metrics.h"
 #include "forms/qt/testing.h"
 #include "runtime/errors.h"
 

@@ -14,7 +14,7 @@
 #include "forms/qt/edit.h"
 #include "forms/qt/form.h"
 #include "forms/qt/label.h"
-#include "forms/qt/metrics.h"
+#include "forms/qt/testing.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "forms/application.h"
-#include "forms/win32/internal.h"
 #include "forms/win32/testing.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "forms/win32/application.h"
-#include "forms/win32/internal.h"
 #include "forms/win32/testing.h"
 
 namespace {
