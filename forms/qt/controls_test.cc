@@ -414,6 +414,13 @@ class ControlsTest : public QObject {
     QCOMPARE(senders, (QList<forms::TObject*>{button, button}));
   }
 
+  void buttonCaptionIsUtf8() {
+    auto* button = new forms::TButton(window_.get());
+    button->SetCaption("Вычислить");
+    QCOMPARE(button->Caption(), std::string("Вычислить"));
+    QCOMPARE(button->text(), QStringLiteral("Вычислить"));
+  }
+
   // In a window with an edit box and two buttons: the focused button, and
   // only it, is painted as the default button and takes Enter and Space;
   // with the focus in the edit box no button is default and Enter presses

@@ -101,6 +101,16 @@ class FormTest : public QObject {
     QVERIFY(form->Label->isVisible() && form->Edit->isVisible() && form->Button->isVisible());
   }
 
+  void controlsAreFoundByTheirNames() {
+    Description description;
+    auto form = Make(description);
+    QCOMPARE(form->FindComponent("Label"), static_cast<forms::TObject*>(form->Label));
+    QCOMPARE(form->FindComponent("Edit"), static_cast<forms::TObject*>(form->Edit));
+    QCOMPARE(form->FindComponent("Button"), static_cast<forms::TObject*>(form->Button));
+    QVERIFY(form->FindComponent("label") == nullptr);  // names are matched as written
+    QVERIFY(form->FindComponent("Label1") == nullptr);
+  }
+
   void aControlHiddenByTheDescriptionStaysHidden() {
     Description description;
     description.hideEdit = true;
