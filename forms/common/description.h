@@ -2,7 +2,7 @@
 // sizes, texts and the handlers bound to their events, as the form designer
 // left them. A build step turns the designer's file (a Qt Designer .ui whose
 // controls are TLabel, TEdit and TButton) into one constant of these types,
-// which every port builds its window from; see tools/ui_to_description.py.
+// which every port builds its window from; see forms/tools/ui_to_description.py.
 #ifndef SPEED_FORMS_COMMON_DESCRIPTION_H_
 #define SPEED_FORMS_COMMON_DESCRIPTION_H_
 
