@@ -1,11 +1,39 @@
 #include "forms/common/description.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
 namespace forms {
 
 namespace {
+
+// Which class has which property, for CheckDescription. The generator of
+// descriptions keeps the same table for the designer's files
+// (CONTROL_PROPERTIES in forms/tools/ui_to_description.py), and
+// forms_common_test compares the two. A property counts as set when it holds
+// other than ControlDescription's default.
+constexpr ControlClass kEveryClass[] = {ControlClass::kLabel, ControlClass::kEdit,
+                                        ControlClass::kButton};
+constexpr ControlClass kLabelOnly[] = {ControlClass::kLabel};
+constexpr ControlClass kButtonOnly[] = {ControlClass::kButton};
+constexpr ControlDescription kDefault;
+
+constexpr ControlProperty kControlProperties[] = {
+    {"Bounds", kEveryClass,
+     [](const ControlDescription& c) { return c.bounds != kDefault.bounds; }},
+    {"Text", kEveryClass, [](const ControlDescription& c) { return c.text != kDefault.text; }},
+    {"Visible", kEveryClass,
+     [](const ControlDescription& c) { return c.visible != kDefault.visible; }},
+    {"AutoSize", kLabelOnly,
+     [](const ControlDescription& c) { return c.autoSize != kDefault.autoSize; }},
+    {"WordWrap", kLabelOnly,
+     [](const ControlDescription& c) { return c.wordWrap != kDefault.wordWrap; }},
+    {"OnClick", kButtonOnly,
+     [](const ControlDescription& c) { return c.onClick != kDefault.onClick; }},
+    {"FocusControl", kLabelOnly,
+     [](const ControlDescription& c) { return c.focusControl != kDefault.focusControl; }},
+};
 
 [[noreturn]] void Refuse(std::string_view form, std::string_view what) {
   std::string message(form);
@@ -36,6 +64,24 @@ BorderIcons ParseBorderIcons(const FormDescription& form) {
 
 }  // namespace
 
+std::string_view ClassName(ControlClass type) {
+  switch (type) {
+    case ControlClass::kLabel:
+      return "TLabel";
+    case ControlClass::kEdit:
+      return "TEdit";
+    case ControlClass::kButton:
+      return "TButton";
+  }
+  return "TUnknown";
+}
+
+bool ControlProperty::Has(ControlClass type) const {
+  return std::ranges::find(classes, type) != classes.end();
+}
+
+std::span<const ControlProperty> ControlProperties() { return kControlProperties; }
+
 BorderIcons CheckDescription(const FormDescription& form) {
   const BorderIcons icons = ParseBorderIcons(form);
   if (form.color != "clBtnFace") Refuse(form.name, "unknown colour " + std::string(form.color));
@@ -46,6 +92,13 @@ BorderIcons CheckDescription(const FormDescription& form) {
   for (const ControlDescription& control : form.controls) {
     if (!names.insert(control.name).second) {
       Refuse(form.name, "two controls named " + std::string(control.name));
+    }
+    for (const ControlProperty& property : kControlProperties) {
+      if (property.isSet(control) && !property.Has(control.type)) {
+        Refuse(form.name, "the control " + std::string(control.name) + " is a " +
+                              std::string(ClassName(control.type)) + ", which has no property " +
+                              std::string(property.name));
+      }
     }
   }
   for (const std::string_view stop : form.tabOrder) {

@@ -2,7 +2,7 @@
 // sizes, texts and the handlers bound to their events, as the form designer
 // left them. A build step turns the designer's file (a Qt Designer .ui whose
 // controls are TLabel, TEdit and TButton) into one constant of these types,
-// which every port builds its window from; see tools/ui_to_description.py.
+// which every port builds its window from; see forms/tools/ui_to_description.py.
 #ifndef SPEED_FORMS_COMMON_DESCRIPTION_H_
 #define SPEED_FORMS_COMMON_DESCRIPTION_H_
 
@@ -33,6 +33,9 @@ struct Bounds {
 
 enum class ControlClass { kLabel, kEdit, kButton };
 
+// The class's name in the form designer: "TLabel", "TEdit" or "TButton".
+std::string_view ClassName(ControlClass type);
+
 // One control, in the order the form creates them. Places are within the
 // form's client area, at the design density.
 struct ControlDescription {
@@ -46,6 +49,23 @@ struct ControlDescription {
   std::string_view onClick = {};       // buttons: the name of the form's click handler
   std::string_view focusControl = {};  // labels: the control the label names
 };
+
+// A property a control's description can set, and the classes that have it.
+// Its name is that of ControlDescription's member, capitalised.
+struct ControlProperty {
+  std::string_view name;
+  std::span<const ControlClass> classes;
+  // Whether `control` sets the property: holds other than the default.
+  bool (*isSet)(const ControlDescription& control);
+
+  bool Has(ControlClass type) const;
+};
+
+// Every property of ControlDescription, in the order of its members: which
+// class has which. The generator of descriptions
+// (forms/tools/ui_to_description.py) states the same table for the designer's
+// files, and forms_common_test compares the two.
+std::span<const ControlProperty> ControlProperties();
 
 // The window. Strings are UTF-8.
 struct FormDescription {
@@ -70,9 +90,10 @@ struct BorderIcons {
 
 // Checks what a port cannot build: a colour other than clBtnFace, a border
 // icon other than biMaximize, a font height, density or text height that is
-// not positive, two controls of one name, and a tab stop or a label's
-// focus control that names no control. Throws std::invalid_argument whose
-// message starts with the form's name. Returns the border icons.
+// not positive, two controls of one name, a control that sets a property its
+// class does not have (ControlProperties), and a tab stop or a label's focus
+// control that names no control. Throws std::invalid_argument whose message
+// starts with the form's name. Returns the border icons.
 BorderIcons CheckDescription(const FormDescription& form);
 
 // What a form class publishes to its description: its handlers by name, and

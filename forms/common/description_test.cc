@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "generator_property_table.h"
+#include "sound_ui.h"
 
 namespace forms {
 namespace {
@@ -89,6 +94,124 @@ TEST(CheckDescriptionTest, RefusesWhatNoPortBuilds) {
   };
   EXPECT_EQ(RefusalOf(kSound), "accepted");
   for (const auto& [what, form, refusal] : cases) EXPECT_EQ(RefusalOf(form), refusal) << what;
+}
+
+// Each property on a class that does not have it, alone in a copy of the
+// sound description.
+TEST(CheckDescriptionTest, RefusesAPropertyTheControlsClassDoesNotHave) {
+  const struct {
+    ControlDescription control;
+    std::string refusal;
+  } cases[] = {
+      {{.type = ControlClass::kEdit, .name = "Box", .autoSize = false},
+       "TSample: the control Box is a TEdit, which has no property AutoSize"},
+      {{.type = ControlClass::kButton, .name = "Go", .autoSize = false},
+       "TSample: the control Go is a TButton, which has no property AutoSize"},
+      {{.type = ControlClass::kEdit, .name = "Box", .wordWrap = true},
+       "TSample: the control Box is a TEdit, which has no property WordWrap"},
+      {{.type = ControlClass::kButton, .name = "Go", .wordWrap = true},
+       "TSample: the control Go is a TButton, which has no property WordWrap"},
+      {{.type = ControlClass::kLabel, .name = "Caption", .onClick = "GoClick"},
+       "TSample: the control Caption is a TLabel, which has no property OnClick"},
+      {{.type = ControlClass::kEdit, .name = "Box", .onClick = "GoClick"},
+       "TSample: the control Box is a TEdit, which has no property OnClick"},
+      {{.type = ControlClass::kEdit, .name = "Box", .focusControl = "Go"},
+       "TSample: the control Box is a TEdit, which has no property FocusControl"},
+      {{.type = ControlClass::kButton, .name = "Go", .focusControl = "Box"},
+       "TSample: the control Go is a TButton, which has no property FocusControl"},
+  };
+  for (const auto& [control, refusal] : cases) {
+    ControlDescription controls[std::size(kControls)];
+    std::ranges::copy(kControls, controls);
+    for (ControlDescription& sound : controls) {
+      if (sound.name == control.name) sound = control;
+    }
+    FormDescription form = kSound;
+    form.controls = controls;
+    EXPECT_EQ(RefusalOf(form), refusal);
+  }
+}
+
+// What each class may set: every property of its own, together.
+TEST(CheckDescriptionTest, AcceptsEveryPropertyOnItsOwnClass) {
+  constexpr ControlDescription controls[] = {
+      {.type = ControlClass::kLabel,
+       .name = "Caption",
+       .bounds = {1, 2, 3, 4},
+       .text = "Name",
+       .visible = false,
+       .autoSize = false,
+       .wordWrap = true,
+       .focusControl = "Box"},
+      {.type = ControlClass::kEdit,
+       .name = "Box",
+       .bounds = {1, 2, 3, 4},
+       .text = "1",
+       .visible = false},
+      {.type = ControlClass::kButton,
+       .name = "Go",
+       .bounds = {1, 2, 3, 4},
+       .text = "Go",
+       .visible = false,
+       .onClick = "GoClick"},
+  };
+  FormDescription form = kSound;
+  form.controls = controls;
+  EXPECT_EQ(RefusalOf(form), "accepted");
+}
+
+// The generator's sound form (forms/tools/testdata/sound.ui), which sets
+// every property it knows on a class that has it, is one every port builds.
+TEST(CheckDescriptionTest, AcceptsTheGeneratorsSoundForm) {
+  EXPECT_EQ(RefusalOf(ui::TSound), "accepted");
+  std::string setByEach;
+  for (const ControlDescription& control : ui::TSound.controls) {
+    setByEach += control.name;
+    setByEach += ':';
+    for (const ControlProperty& property : ControlProperties()) {
+      if (!property.isSet(control)) continue;
+      setByEach += ' ';
+      setByEach += property.name;
+    }
+    setByEach += "\n";
+  }
+  EXPECT_EQ(setByEach,
+            "Label1: Bounds Text AutoSize WordWrap FocusControl\n"
+            "Edit1: Bounds Text Visible\n"
+            "Button1: Bounds Text OnClick\n");
+}
+
+// The table CheckDescription keeps is the one the generator of descriptions
+// keeps: it printed its own into generator_property_table.h at build time.
+TEST(ControlPropertiesTest, AreTheGeneratorsOwn) {
+  std::string table;
+  for (const ControlProperty& property : ControlProperties()) {
+    table += property.name;
+    table += ':';
+    for (const ControlClass type : property.classes) {
+      table += ' ';
+      table += ClassName(type);
+    }
+    table += '\n';
+  }
+  EXPECT_EQ(table, ui_to_description::kPropertyTable);
+}
+
+TEST(ControlPropertiesTest, TellWhetherADescriptionSetsThem) {
+  const ControlDescription unset;
+  for (const ControlProperty& property : ControlProperties()) {
+    EXPECT_FALSE(property.isSet(unset)) << property.name;
+  }
+  const ControlDescription set{.bounds = {0, 0, 1, 0},
+                               .text = "x",
+                               .visible = false,
+                               .autoSize = false,
+                               .wordWrap = true,
+                               .onClick = "x",
+                               .focusControl = "x"};
+  for (const ControlProperty& property : ControlProperties()) {
+    EXPECT_TRUE(property.isSet(set)) << property.name;
+  }
 }
 
 class Label : public TObject {};

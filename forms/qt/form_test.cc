@@ -26,6 +26,8 @@ struct Description {
   int textHeight = 17;
   std::string handler = "ButtonClick";
   bool hideEdit = false;
+  std::string labelClick;  // a button's property on the label
+  std::string editFocus;   // a label's property on the edit box
 
   // The description itself, pointing into the strings above.
   const forms::FormDescription& Form() {
@@ -33,11 +35,13 @@ struct Description {
         {.type = forms::ControlClass::kLabel,
          .name = "Label",
          .bounds = {16, 40, 100, 17},
-         .text = "Длина дистанции"},
+         .text = "Длина дистанции",
+         .onClick = labelClick},
         {.type = forms::ControlClass::kEdit,
          .name = "Edit",
          .bounds = {144, 40, 145, 25},
-         .visible = !hideEdit},
+         .visible = !hideEdit,
+         .focusControl = editFocus},
         {.type = forms::ControlClass::kButton,
          .name = "Button",
          .bounds = {170, 120, 121, 25},
@@ -199,6 +203,18 @@ class FormTest : public QObject {
     description.color = color.toStdString();
     description.handler = handler.toStdString();
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Make(description));
+  }
+
+  // A property on a class that does not have it is refused before any
+  // control is built: a focus control on an edit box would otherwise be
+  // set as a label's, and a label's OnClick would never run.
+  void aPropertyOfAnotherClassIsRefused() {
+    Description focusOnEdit;
+    focusOnEdit.editFocus = "Label";
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Make(focusOnEdit));
+    Description clickOnLabel;
+    clickOnLabel.labelClick = "ButtonClick";
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Make(clickOnLabel));
   }
 
   void onClickIsBoundToThePublishedHandler() {

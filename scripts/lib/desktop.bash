@@ -7,10 +7,11 @@
 # Two promises to whoever runs these scripts:
 #  - every wait has a time limit, and when it runs out the script says what it
 #    was waiting for and exits non-zero;
-#  - nothing the script starts outlives it: the work runs inside a D-Bus
-#    session of its own (so no bus is ever autolaunched) and, when it ends,
-#    every process is looked for that carries this run's mark in its
-#    environment; any one found is reported, killed, and fails the script.
+#  - nothing the script starts outlives it: the work runs in a D-Bus session
+#    of its own (private_session; so no bus is ever autolaunched) and, when
+#    it ends, every process is looked for that carries this run's mark in
+#    its environment; any one found is reported, killed, and fails the
+#    script.
 # shellcheck shell=bash
 
 : "${script:?set script to the name of the script before sourcing desktop.bash}"
@@ -25,35 +26,17 @@ source "${lib_dir}/limits.bash"
 
 note() { echo "${script}: $*"; }
 
-# The main window's form, whose properties the checks compare with what the
-# program shows.
+# The main window's form, whose caption and frame the checks compare with what
+# the program shows, read by the generator of its description.
 form_file=${lib_dir}/../../mainwindow/mainwindow.ui
-
-# form_property NAME: the value of the form's own property NAME (a number or
-# a string), as Qt Designer writes it in the form file.
-form_property() {
-  awk -v name="$1" '
-    /<widget / { depth++ }
-    /<\/widget>/ { depth-- }
-    depth == 1 && index($0, "<property name=\"" name "\"") { found = 1; next }
-    found && match($0, /<(number|string)[^>]*>[^<]*</) {
-      value = substr($0, RSTART, RLENGTH - 1); sub(/^<[^>]*>/, "", value); print value; exit
-    }' "${form_file}"
-}
+form_tool() { "${python}" "${lib_dir}/../../forms/tools/ui_to_description.py" "$@" "${form_file}"; }
 
 # The window's caption.
-form_caption() { form_property windowTitle; }
+form_caption() { form_tool --caption || die "cannot read the window's caption from ${form_file}"; }
 
 # The window's designed outer frame, "X Y W H": the form's Left, Top, Width
 # and Height.
-designed_frame() {
-  local left top width height
-  left=$(form_property Left) top=$(form_property Top)
-  width=$(form_property Width) height=$(form_property Height)
-  [[ ${left} =~ ^-?[0-9]+$ && ${top} =~ ^-?[0-9]+$ && ${width} =~ ^[0-9]+$ &&
-    ${height} =~ ^[0-9]+$ ]] || die "cannot read the designed frame from ${form_file}"
-  echo "${left} ${top} ${width} ${height}"
-}
+designed_frame() { form_tool --frame || die "cannot read the designed frame from ${form_file}"; }
 
 # Processes this script started, ended newest first by stop_processes.
 session_pids=()
@@ -88,46 +71,80 @@ marked_processes() {
   grep -lzxF -- "$1" /proc/[0-9]*/environ 2>/dev/null | sed -n 's|^/proc/\([0-9]*\)/environ$|\1|p' || true
 }
 
-# in_private_session SECONDS ARGUMENTS...: runs this script again with
-# ARGUMENTS inside `dbus-run-session`, with work, runtime and settings folders
-# of its own, stopped after SECONDS. The inner run starts with
-# enter_private_session. Afterwards checks that nothing of the run is left
-# running. Returns the inner run's status, or 1 when something was left.
-in_private_session() {
-  local seconds=$1
-  shift
-  local work mark status=0
+# Whether the session bus (process $1) has written its address, or has ended.
+bus_reported() { [[ -s ${work}/bus-address ]] || ! alive "$1"; }
+
+# private_session SECONDS: the rest of the script runs in a session of its
+# own, stopped after SECONDS: its own D-Bus session bus (so no bus is ever
+# autolaunched, and the services the bus starts, dconf and the accessibility
+# bus, are the run's own and keep their files in its folders), its own work
+# folder (`work`), runtime and settings folders (XDG_RUNTIME_DIR,
+# XDG_CONFIG_HOME), and Qt on the X display the script starts. Every
+# process started from here on carries the run's mark in its environment.
+# However the script ends, end_private_session then ends what it started.
+private_session() {
+  session_seconds=$1
   work=$(mktemp -d)
   mkdir -m 700 "${work}/runtime" "${work}/config"
-  mark="SPEED_SCRIPT_RUN=${script}-$$-${RANDOM}${RANDOM}"
+  mkfifo "${work}/never"
+  session_mark="SPEED_SCRIPT_RUN=${script}-$$-${RANDOM}${RANDOM}"
+  trap end_private_session EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM HUP
+  # The time limit: a watchdog, started before the mark and so no process of
+  # the run, ends every process of the run and then the script. It waits in
+  # a builtin, on a pipe that nobody writes to, so that it is one process.
+  (
+    trap - EXIT INT TERM HUP
+    read -rt "${session_seconds}" <>"${work}/never" || true
+    : >"${work}/overtime"
+    mapfile -t left < <(marked_processes "${session_mark}")
+    ((${#left[@]} == 0)) || kill -TERM "${left[@]}" 2>/dev/null || true
+    kill -TERM $$
+  ) &
+  session_watchdog=$!
+  export "${session_mark?}" XDG_RUNTIME_DIR="${work}/runtime" XDG_CONFIG_HOME="${work}/config"
+  # The programs show on our own X display, whatever session the caller has
+  # (a Wayland desktop, or a test run with Qt's offscreen platform).
+  unset WAYLAND_DISPLAY DBUS_SESSION_BUS_PID DBUS_STARTER_ADDRESS DBUS_STARTER_BUS_TYPE
+  export QT_QPA_PLATFORM=xcb
   # The bus and the services it starts write to their own log, shown only
-  # when the run fails; the run's own output goes to our standard output and
-  # error, handed over as descriptors 8 and 9.
-  # `timeout` runs in a process group of its own, which Ctrl+C at the
-  # terminal does not reach: the run is started in the background and an
-  # interruption is passed on to it.
-  env "${mark}" PRIVATE_SESSION_WORK="${work}" XDG_RUNTIME_DIR="${work}/runtime" \
-    XDG_CONFIG_HOME="${work}/config" \
-    timeout --kill-after=5 "${seconds}" dbus-run-session -- "$0" "$@" \
-    8>&1 9>&2 >"${work}/bus.log" 2>&1 &
-  local runner=$! interrupted=0
-  trap 'interrupted=1; kill -TERM "${runner}" 2>/dev/null || true' INT TERM HUP
-  wait "${runner}" || status=$?
-  while alive "${runner}"; do
-    status=0
-    wait "${runner}" || status=$?
-  done
-  trap - INT TERM HUP
-  if ((interrupted)); then
+  # when the run fails.
+  dbus-daemon --session --nofork --nopidfile --print-address=3 3>"${work}/bus-address" \
+    >"${work}/bus.log" 2>&1 &
+  session_bus=$!
+  wait_until 10 "the session bus (dbus-daemon) to give its address" bus_reported "${session_bus}"
+  [[ -s ${work}/bus-address ]] || die "the session bus (dbus-daemon) ended at start"
+  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "${work}/bus-address")
+  export DBUS_SESSION_BUS_ADDRESS
+}
+
+# end_private_session [COMMAND...]: the end of a private session, run when
+# the script exits: runs COMMAND (say, to end a server the run started),
+# ends the processes in session_pids and then the bus, whose services end
+# with it, and checks that nothing of the run is left running; anything
+# found is reported and killed and fails the script. Exits with the script's
+# status, or 1 when something was left, 124 when the run took too long.
+end_private_session() {
+  local status=$?
+  trap - EXIT INT TERM HUP
+  # The helpers used from here on are not of the run.
+  unset "${session_mark%%=*}"
+  kill -TERM "${session_watchdog}" 2>/dev/null || true
+  wait "${session_watchdog}" 2>/dev/null || true
+  if [[ -e ${work}/overtime ]]; then
+    echo "${script}: stopped: the run took longer than ${session_seconds} s" >&2
+    status=124
+  elif ((status == 130)); then
     echo "${script}: interrupted" >&2
-    status=130
-  elif ((status == 124 || status == 137)); then
-    echo "${script}: stopped: the run took longer than ${seconds} s" >&2
   fi
-  # The bus and what it started end on their own once the run has ended.
+  if (($#)); then "$@" 2>/dev/null || true; fi
+  stop_processes
+  kill -TERM "${session_bus}" 2>/dev/null || true
+  wait "${session_bus}" 2>/dev/null || true
   local left=()
   for _ in $(seq 40); do
-    mapfile -t left < <(marked_processes "${mark}")
+    mapfile -t left < <(marked_processes "${session_mark}")
     ((${#left[@]} == 0)) && break
     sleep 0.05
   done
@@ -145,21 +162,7 @@ in_private_session() {
     sed 's/^/  /' "${work}/bus.log" >&2
   fi
   rm -rf "${work}"
-  return "${status}"
-}
-
-# The inner run's start: its standard output and error back, its work folder
-# in `work`, the X display for Qt, and its processes ended when it ends,
-# however it ends.
-enter_private_session() {
-  exec 1>&8 2>&9 8>&- 9>&-
-  work=${PRIVATE_SESSION_WORK}
-  # The programs show on our own X display, whatever session the caller has
-  # (a Wayland desktop, or a test run with Qt's offscreen platform).
-  unset WAYLAND_DISPLAY
-  export QT_QPA_PLATFORM=xcb
-  trap stop_processes EXIT
-  trap 'exit 143' TERM INT HUP
+  exit "${status}"
 }
 
 # Whether Xvfb (process $1) has written its display number, or has ended.
