@@ -193,15 +193,12 @@ void WrapParagraph(const MeasuringContext& measuring, std::wstring_view paragrap
       continue;
     }
     if (x + advances[i] > width && i > start) {
-      std::size_t at = i;
-      if (afterSpace > start) {
-        at = afterSpace;
-      } else {
-        while (at > start + 1 && !breaksBefore(at)) --at;
-        if (!breaksBefore(at)) at = i;  // nowhere to break: the line runs on
-      }
+      // After the line's last space, else inside the word; where no
+      // character of the line can start the next, the line runs on.
+      std::size_t at = afterSpace > start && breaksBefore(afterSpace) ? afterSpace : i;
+      while (at > start + 1 && !breaksBefore(at)) --at;
       if (at > start && breaksBefore(at)) {
-        int carried = 0;  // what moves to the next line: no space among it
+        int carried = 0;  // what moves to the next line
         for (std::size_t j = at; j < i; ++j) carried += advances[j];
         endLine(start, at, at == afterSpace ? inkBeforeSpace : ink - carried, false);
         start = at;
@@ -300,6 +297,9 @@ class LongErrorBox {
       case kAnnounce:
         // As the system's message box tells screen readers it is there.
         NotifyWinEvent(EVENT_SYSTEM_ALERT, dialog, OBJID_ALERT, CHILDID_SELF);
+        // The system's error sound, once the box is there: the first sound
+        // of a program takes a while to start (Wine: 150 ms).
+        MessageBeep(MB_ICONERROR);
         return TRUE;
       case WM_COMMAND:
         if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
@@ -384,7 +384,7 @@ class LongErrorBox {
     HWND text =
         CreateWindowExW(0, L"EDIT", L"",
                         WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_READONLY |
-                            ES_AUTOHSCROLL | ES_NOHIDESEL | (scrolls ? WS_VSCROLL : 0),
+                            ES_AUTOHSCROLL | (scrolls ? WS_VSCROLL : 0),
                         textLeft, margin, textWidth, textHeight, dialog,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTextId)), nullptr, nullptr);
     SendMessageW(text, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
@@ -427,7 +427,6 @@ void ShowErrorBox(std::string_view title, std::string_view text, HWND__* owner) 
     const UINT modality = owner != nullptr ? MB_APPLMODAL : MB_TASKMODAL;
     MessageBoxW(owner, wideText.c_str(), wideTitle.c_str(), MB_OK | MB_ICONERROR | modality);
   } else {
-    MessageBeep(MB_ICONERROR);
     LongErrorBox(wideTitle, wideText, owner).Show();
   }
   if (focus != nullptr && IsWindow(focus)) SetFocus(focus);

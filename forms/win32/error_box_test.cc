@@ -100,6 +100,7 @@ TEST(ErrorBoxTest, LongMessagesStayWithinTheScreensFreeArea) {
       {"a long word among short ones", L"Ошибка: " + std::wstring(3000, L'x') + L" конец", kOwn},
       {"many lines", lines, kOwn},
       {"mixed scripts", Repeated(L"Скорость speed ταχύτητα سرعة מהירות 速度 ǹ̀ 😀 ", 4000), kOwn},
+      {"marks that combine with a space", Repeated(L"слово \u0301", 3000), kOwn},
       {"tabs", L"a\tb\tc", kOwn},
   };
   for (const Case& message : cases) {
@@ -140,6 +141,11 @@ TEST(ErrorBoxTest, LongMessagesStayWithinTheScreensFreeArea) {
           << shown << " of " << box.textLines << " lines shown";
       if (shown >= box.textLines) {
         EXPECT_EQ(shown, box.textLines);
+      }
+      if ((box.textStyle & WS_VSCROLL) != 0) {
+        // The bar follows the text.
+        EXPECT_EQ(box.scrolledLine, 3);
+        EXPECT_EQ(box.scrollPosition, box.scrolledLine);
       }
     }
   }

@@ -158,6 +158,15 @@ void ReadText(HWND text, MessageBoxSeen& seen) {
     const LRESULT position = SendMessageW(text, EM_POSFROMCHAR, end, 0);
     if (static_cast<short>(LOWORD(position)) > seen.textClient.right) seen.linesFit = false;
   }
+  if ((seen.textStyle & WS_VSCROLL) != 0) {
+    SendMessageW(text, EM_LINESCROLL, 0, 3);
+    seen.scrolledLine = static_cast<int>(SendMessageW(text, EM_GETFIRSTVISIBLELINE, 0, 0));
+    SCROLLINFO bar{};
+    bar.cbSize = sizeof bar;
+    bar.fMask = SIF_POS;
+    if (GetScrollInfo(text, SB_VERT, &bar)) seen.scrollPosition = bar.nPos;
+  }
+  // Selecting all moves the caret, and with it the text, to the end.
   SendMessageW(text, EM_SETSEL, 0, -1);
   SendMessageW(text, WM_COPY, 0, 0);
   seen.copied = ClipboardText();

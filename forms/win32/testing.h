@@ -59,11 +59,14 @@ struct MessageBoxSeen {
   RECT textClient{};
   // For an EDIT: its lines, the height of one (0 with a single line),
   // whether every line ends within the client area, and what copying all
-  // of it puts on the clipboard.
+  // of it puts on the clipboard; with a scroll bar, the first line shown
+  // and the bar's position once the text is scrolled down by three lines.
   int textLines = 0;
   int lineHeight = 0;
   bool linesFit = true;
   std::wstring copied;
+  int scrolledLine = -1;
+  int scrollPosition = -1;
 };
 
 // While it exists, every message box (dialog of class #32770) this thread

@@ -13,7 +13,7 @@
 // the box is built and shown. The box is then closed with OK. Prints one line
 // per length: the median, the fastest and the slowest of `runs` (default 5)
 // clicks, in milliseconds. A box that has not appeared after 600 s ends the
-// run with exit code 1.
+// run, and the program, with exit code 1.
 #include <windows.h>
 
 #include <algorithm>
@@ -27,8 +27,12 @@ namespace {
 constexpr wchar_t kCaption[] = L"Первая программа ЖРН";
 constexpr DWORD kLimitMilliseconds = 600000;
 
+// The program being measured, ended should the run fail.
+HANDLE measured = nullptr;
+
 [[noreturn]] void Fail(const char* what) {
   std::fprintf(stderr, "bench_error_box: %s\n", what);
+  if (measured != nullptr) TerminateProcess(measured, 1);
   std::exit(1);
 }
 
@@ -105,6 +109,7 @@ void Start(Program& program, std::wstring path) {
                       &startup, &program.process)) {
     Fail("cannot start the program");
   }
+  measured = program.process.hProcess;
   WaitForInputIdle(program.process.hProcess, 60000);
   for (int tries = 0; tries < 600 && program.form == nullptr; ++tries) {
     HWND form = FindWindowW(nullptr, kCaption);
