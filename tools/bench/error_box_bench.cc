@@ -44,6 +44,9 @@ class Bench {
     std::printf("%-10s %12s %12s %12s\n", "digits", "median ms", "fastest ms", "slowest ms");
     for (const int length : lengths_) {
       Form1->Edit1->setText(QString(length, QLatin1Char('7')));
+      // The edit box shows its new text first: the paste's cost, not the
+      // box's.
+      Form1->Edit1->repaint();
       std::vector<double> times;
       for (int run = 0; run < runs_; ++run) {
         seen_ = -1;

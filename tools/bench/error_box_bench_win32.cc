@@ -7,7 +7,7 @@
 //   bench_error_box <speed.exe> [runs] [lengths...]
 //
 // For each length, the program (started once) gets the distance by
-// WM_SETTEXT, the button is clicked (BM_CLICK, posted), and the clock runs
+// WM_SETTEXT and shows it, the button is clicked (BM_CLICK, posted), and the clock runs
 // until a dialog of the program captioned "speed" is visible and its thread
 // answers a message, which it does from the box's own message loop, once
 // the box is built and shown. The box is then closed with OK. Prints one line
@@ -159,6 +159,11 @@ int wmain(int argc, wchar_t** argv) {
   for (const int length : lengths) {
     const std::wstring digits(static_cast<std::size_t>(length), L'7');
     SendMessageW(program.edits.front(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(digits.c_str()));
+    // The edit box lays out and paints its new text once the program is
+    // idle: that is the paste's cost, not the box's, and is over before the
+    // first click (the program answers a message only when done painting).
+    Sleep(500);
+    SendMessageTimeoutW(program.form, WM_NULL, 0, 0, SMTO_NORMAL, kLimitMilliseconds, nullptr);
     std::vector<double> times;
     for (int run = 0; run < runs; ++run) times.push_back(ClickToBox(program) * 1000);
     std::sort(times.begin(), times.end());
