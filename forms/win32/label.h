@@ -17,6 +17,11 @@ namespace forms {
 // caption or the font changes, measured as the STATIC draws it; a fixed-size
 // one with word wrap breaks lines at word boundaries, and whatever does not
 // fit in its box is cut off.
+//
+// A caption set while the label is on the screen (a result, not the form's
+// own text) is announced to screen readers: the label becomes a polite live
+// region at the first such caption, and each such caption raises its name
+// change and live-region change.
 class TLabel : public TWinControl {
  public:
   // A label in the client area of `parent`, with `wordWrap` fixed for its
@@ -44,6 +49,7 @@ class TLabel : public TWinControl {
   std::string caption_;
   bool autoSize_ = true;
   bool wordWrap_;
+  bool liveRegion_ = false;
 };
 
 }  // namespace forms
