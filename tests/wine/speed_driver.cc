@@ -15,7 +15,11 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/wine/utf8.h"
+
 namespace {
+
+using wine_driver::Utf8;
 
 constexpr std::wstring_view kCaption = L"Первая программа ЖРН";
 constexpr std::wstring_view kReady = L"Программа готова к расчёту";
@@ -24,18 +28,6 @@ constexpr std::wstring_view kErrorCaption = L"speed";
 // Every wait polls with this limit; Wine may take a few seconds to start a
 // program in a fresh prefix.
 constexpr DWORD kWaitMilliseconds = 30000;
-
-std::string Utf8(std::wstring_view text) {
-  if (text.empty()) {
-    return {};
-  }
-  const int length = static_cast<int>(text.size());
-  const int size =
-      WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
-  std::string result(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), length, result.data(), size, nullptr, nullptr);
-  return result;
-}
 
 // Control characters shown as escapes, so that a report's line breaks can be
 // read in the log.
