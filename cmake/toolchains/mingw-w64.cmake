@@ -18,4 +18,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # Every program is one file that needs no DLL beyond Windows' own: the C++
 # runtime, libgcc and winpthreads are linked in rather than shipped beside it.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# No time of linking in the PE header either: the same sources give the same
+# program (a release is compared byte for byte with a rebuild).
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ -Wl,--no-insert-timestamp")

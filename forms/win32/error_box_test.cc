@@ -65,18 +65,42 @@ TEST(ErrorBoxTest, TheApplicationAddsTheFullStopAndItsTitle) {
   }
 }
 
+bool Inside(const RECT& inner, const RECT& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+std::wstring Repeated(const std::wstring& piece, std::size_t length) {
+  std::wstring text;
+  while (text.size() < length) text += piece;
+  text.resize(length);
+  return text;
+}
+
+// Whatever the message, the box lies within the free area of its screen with
+// its OK button, and shows the whole text: the system's box only for a text
+// it cannot get wrong, the program's own, scrolling, for any other.
 TEST(ErrorBoxTest, LongMessagesStayWithinTheScreensFreeArea) {
+  enum Box { kSystems, kOwn };
   struct Case {
     const char* name;
     std::wstring text;
+    Box box;
   };
-  std::wstring words;
-  while (words.size() < 5000) words += L"слово word ";
+  std::wstring lines;
+  for (int line = 1; line <= 300; ++line) lines += L"строка " + std::to_wstring(line) + L"\r";
   const Case cases[] = {
-      {"one long word", std::wstring(5000, L'W')},
-      {"one long Cyrillic word", std::wstring(5000, L'Ж')},
-      {"many words", words},
-      {"a long word among short ones", L"Ошибка: " + std::wstring(3000, L'x') + L" конец"},
+      {"a short message", L"'abc' is not a valid integer value.", kSystems},
+      {"a few short lines, each kind of break", L"одна\rдве\nтри\r\nчетыре", kSystems},
+      {"one long word", std::wstring(5000, L'W'), kOwn},
+      {"one long Cyrillic word", std::wstring(5000, L'Ж'), kOwn},
+      {"long digits", L"'" + std::wstring(32767, L'7') + L"' is not a valid integer value.", kOwn},
+      {"many short words", Repeated(L"слово ", 5000), kOwn},
+      {"a long word among short ones", L"Ошибка: " + std::wstring(3000, L'x') + L" конец", kOwn},
+      {"many lines", lines, kOwn},
+      {"mixed scripts", Repeated(L"Скорость speed ταχύτητα سرعة מהירות 速度 ǹ̀ 😀 ", 4000), kOwn},
+      {"marks that combine with a space", Repeated(L"слово \u0301", 3000), kOwn},
+      {"tabs", L"a\tb\tc", kOwn},
   };
   for (const Case& message : cases) {
     SCOPED_TRACE(message.name);
@@ -84,11 +108,45 @@ TEST(ErrorBoxTest, LongMessagesStayWithinTheScreensFreeArea) {
     forms::ShowErrorBox("speed", forms::win32::Narrow(message.text), nullptr);
     ASSERT_EQ(watcher.Seen().size(), 1u);
     const MessageBoxSeen& box = watcher.Seen().front();
+    EXPECT_EQ(box.textClass, message.box == kOwn ? L"Edit" : L"Static");
     EXPECT_EQ(Unbroken(box.text), Unbroken(message.text)) << "every character is shown";
-    EXPECT_GE(box.frame.left, box.workArea.left);
-    EXPECT_GE(box.frame.top, box.workArea.top);
-    EXPECT_LE(box.frame.right, box.workArea.right);
-    EXPECT_LE(box.frame.bottom, box.workArea.bottom);
+    EXPECT_TRUE(Inside(box.frame, box.workArea));
+    EXPECT_TRUE(box.okVisible);
+    EXPECT_TRUE(Inside(box.okFrame, box.frame));
+    if (message.box != kOwn) continue;
+    // Copied, the text is the message, its line breaks as CR LF.
+    std::wstring given;
+    for (std::size_t i = 0; i < message.text.size(); ++i) {
+      if (message.text[i] == L'\r' || message.text[i] == L'\n') {
+        given += L"\r\n";
+        if (message.text[i] == L'\r' && i + 1 < message.text.size() && message.text[i + 1] == L'\n')
+          ++i;
+      } else {
+        given += message.text[i];
+      }
+    }
+    EXPECT_TRUE(box.copied == given)
+        << "copied " << box.copied.size() << " characters of " << given.size();
+    // Every line within the text's width: nothing cut off at the right.
+    EXPECT_TRUE(box.linesFit);
+    // Whole lines, and as many as fit: no band under the text; the scroll bar
+    // there from the start when they do not all fit.
+    const int height = box.textClient.bottom - box.textClient.top;
+    if (box.textLines > 1) {
+      ASSERT_GT(box.lineHeight, 0);
+      EXPECT_EQ(height % box.lineHeight, 0) << height << " pixels for lines of " << box.lineHeight;
+      const int shown = height / box.lineHeight;
+      EXPECT_EQ(shown < box.textLines, (box.textStyle & WS_VSCROLL) != 0)
+          << shown << " of " << box.textLines << " lines shown";
+      if (shown >= box.textLines) {
+        EXPECT_EQ(shown, box.textLines);
+      }
+      if ((box.textStyle & WS_VSCROLL) != 0) {
+        // The bar follows the text.
+        EXPECT_EQ(box.scrolledLine, 3);
+        EXPECT_EQ(box.scrollPosition, box.scrolledLine);
+      }
+    }
   }
 }
 

@@ -275,11 +275,15 @@ void TForm::Load() {
                    reinterpret_cast<LPARAM>(Application->SmallIcon()));
     }
   }
+  // The font for the window's density comes first, so that each control is
+  // made in its final font and place at once: laying out every control
+  // again afterwards would double the start's window traffic.
+  font_ = FontFor(static_cast<int>(GetDpiForWindow(handle_)));
   CreateControls();
   Bindings().BindFields(Description().name,
                         [this](std::string_view name) { return FindComponent(name); });
   ArrangeZOrder();
-  ApplyDensity(static_cast<int>(GetDpiForWindow(handle_)));
+  UpdateScrollBars();
 }
 
 void TForm::CreateControls() {
@@ -287,9 +291,11 @@ void TForm::CreateControls() {
     std::unique_ptr<TWinControl> created;
     switch (control.type) {
       case ControlClass::kLabel: {
+        // Labels size themselves by default; each step below that changes
+        // the text or font fits a self-sizing one again.
         auto label = std::make_unique<TLabel>(client_, control.wordWrap);
-        label->SetAutoSize(control.autoSize);
-        label->SetBounds(control.bounds);
+        if (!control.autoSize) label->SetAutoSize(false);
+        label->SetBounds(PlacedBounds(control.bounds));
         label->SetCaption(control.text);
         created = std::move(label);
         break;
@@ -310,6 +316,10 @@ void TForm::CreateControls() {
         break;
       }
     }
+    // As ApplyDensity places them: the designed place, then the font, which
+    // fits self-sizing labels and the edit boxes' height to it.
+    if (control.type != ControlClass::kLabel) created->SetBounds(PlacedBounds(control.bounds));
+    created->SetFont(font_);
     created->SetName(control.name);
     if (!control.visible) ShowWindow(created->Handle(), SW_HIDE);
     controls_.push_back(std::move(created));
@@ -339,7 +349,9 @@ void TForm::ArrangeZOrder() {
   }
 }
 
-void TForm::ApplyDensity(int pixelsPerInch) {
+// The form's font at `pixelsPerInch`; sets the density and the text height
+// to go with it.
+HFONT__* TForm::FontFor(int pixelsPerInch) {
   pixelsPerInch_ = pixelsPerInch;
   const int height =
       ScaleByRatio(Description().fontHeight, pixelsPerInch, Description().pixelsPerInch);
@@ -350,13 +362,21 @@ void TForm::ApplyDensity(int pixelsPerInch) {
                            DEFAULT_PITCH | FF_DONTCARE, family.c_str());
   if (font == nullptr) throw std::runtime_error("cannot create the form's font");
   textHeight_ = win32::TextHeight(font);
-  // Each control from its designed place, so that density changes back and
-  // forth never add up rounding.
+  return font;
+}
+
+// Each control from its designed place, so that density changes back and
+// forth never add up rounding.
+Bounds TForm::PlacedBounds(const Bounds& designed) const {
+  return textHeight_ == Description().textHeight
+             ? designed
+             : ScaleBounds(designed, textHeight_, Description().textHeight);
+}
+
+void TForm::ApplyDensity(int pixelsPerInch) {
+  HFONT font = FontFor(pixelsPerInch);
   for (std::size_t i = 0; i < controls_.size(); ++i) {
-    const Bounds designed = Description().controls[i].bounds;
-    controls_[i]->SetBounds(textHeight_ == Description().textHeight
-                                ? designed
-                                : ScaleBounds(designed, textHeight_, Description().textHeight));
+    controls_[i]->SetBounds(PlacedBounds(Description().controls[i].bounds));
     // Self-sizing labels keep their top-left corner and fit the text, edit
     // boxes take the height of the text.
     controls_[i]->SetFont(font);

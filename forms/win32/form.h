@@ -104,6 +104,8 @@ class TForm : public TCustomForm {
   void CreateControls();
   void ArrangeZOrder();
   void ApplyDensity(int pixelsPerInch);
+  HFONT__* FontFor(int pixelsPerInch);
+  Bounds PlacedBounds(const Bounds& designed) const;
   void UpdateScrollBars();
   void ScrollTo(int x, int y);
   void ScrollInView(const TWinControl& control);

@@ -1,6 +1,7 @@
 #include "forms/win32/label.h"
 
 #include "forms/common/text.h"
+#include "forms/win32/accessibility.h"
 #include "forms/win32/internal.h"
 
 namespace forms {
@@ -25,6 +26,15 @@ void TLabel::SetCaption(std::string_view caption) {
   caption_ = caption;
   SetWindowTextW(Handle(), shown.c_str());
   AdjustBounds();
+  if (Visible()) {
+    // A caption that changes before the user's eyes is news, such as a
+    // result: screen readers are told, as of a live region's change.
+    if (!liveRegion_) {
+      win32::MarkPoliteLiveRegion(Handle());  // where the system supports it
+      liveRegion_ = true;
+    }
+    win32::AnnounceTextChange(Handle());
+  }
 }
 
 std::wstring TLabel::DisplayText(std::string_view caption) {

@@ -10,12 +10,18 @@
 namespace forms {
 
 // The API (forms/api.h, LabelApi) over a STATIC control. Shows its caption as
-// plain text from its top-left corner: "&" is shown, not taken as a shortcut. The label keeps the
-// caption exactly as set and gives the STATIC the text to show, in which each carriage return, line
-// feed or CR LF is one line break (CR LF, the only break a STATIC knows). A self-sizing label (the
-// default) fits its size to the text whenever the caption or the font changes, measured as the
-// STATIC draws it; a fixed-size one with word wrap breaks lines at word boundaries, and whatever
-// does not fit in its box is cut off.
+// plain text from its top-left corner: "&" is shown, not taken as a shortcut.
+// The label keeps the caption exactly as set and gives the STATIC the text to
+// show, in which each carriage return, line feed or CR LF is one line break
+// (CR LF, the only break a STATIC knows). A self-sizing label (the default)
+// fits its size to the text whenever the caption or the font changes,
+// measured as the STATIC draws it; a fixed-size one with word wrap breaks
+// lines at word boundaries, and whatever does not fit in its box is cut off.
+//
+// A caption set while the label is on the screen (a result, not the form's
+// own text) is announced to screen readers: the label becomes a polite live
+// region at the first such caption, and each such caption raises its name
+// change and live-region change.
 class TLabel : public TWinControl {
  public:
   // The caption, in UTF-8, as set.
@@ -47,6 +53,7 @@ class TLabel : public TWinControl {
   std::string caption_;
   bool autoSize_ = true;
   bool wordWrap_;
+  bool liveRegion_ = false;
 };
 
 }  // namespace forms

@@ -83,6 +83,19 @@ void SetClipboardText(const std::wstring& text) {
   CloseClipboard();
 }
 
+std::wstring ClipboardText() {
+  std::wstring text;
+  if (!OpenClipboard(nullptr)) return text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* characters = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text = characters;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
 std::wstring WindowText(HWND window) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
   text.resize(
@@ -119,6 +132,48 @@ MessageBoxWatcher::~MessageBoxWatcher() {
   watcher = nullptr;
 }
 
+namespace {
+
+// What a box's text control shows, and for an EDIT how it lays it out.
+void ReadText(HWND text, MessageBoxSeen& seen) {
+  if (text == nullptr) return;
+  seen.textClass = ClassName(text);
+  seen.textStyle = Style(text);
+  GetClientRect(text, &seen.textClient);
+  if (lstrcmpiW(seen.textClass.c_str(), L"Edit") != 0) return;
+  seen.textLines = static_cast<int>(SendMessageW(text, EM_GETLINECOUNT, 0, 0));
+  const auto top = [text](int line) {
+    const LRESULT index = SendMessageW(text, EM_LINEINDEX, static_cast<WPARAM>(line), 0);
+    return static_cast<int>(static_cast<short>(
+        HIWORD(SendMessageW(text, EM_POSFROMCHAR, static_cast<WPARAM>(index), 0))));
+  };
+  if (seen.textLines > 1) seen.lineHeight = top(1) - top(0);
+  const std::wstring shown = WindowText(text);
+  for (int line = 0; line < seen.textLines; ++line) {
+    // Where the line's last character other than a space ends.
+    auto end =
+        static_cast<std::size_t>(SendMessageW(text, EM_LINEINDEX, static_cast<WPARAM>(line), 0));
+    end += static_cast<std::size_t>(SendMessageW(text, EM_LINELENGTH, end, 0));
+    while (end > 0 && shown[end - 1] == L' ') --end;
+    const LRESULT position = SendMessageW(text, EM_POSFROMCHAR, end, 0);
+    if (static_cast<short>(LOWORD(position)) > seen.textClient.right) seen.linesFit = false;
+  }
+  if ((seen.textStyle & WS_VSCROLL) != 0) {
+    SendMessageW(text, EM_LINESCROLL, 0, 3);
+    seen.scrolledLine = static_cast<int>(SendMessageW(text, EM_GETFIRSTVISIBLELINE, 0, 0));
+    SCROLLINFO bar{};
+    bar.cbSize = sizeof bar;
+    bar.fMask = SIF_POS;
+    if (GetScrollInfo(text, SB_VERT, &bar)) seen.scrollPosition = bar.nPos;
+  }
+  // Selecting all moves the caret, and with it the text, to the end.
+  SendMessageW(text, EM_SETSEL, 0, -1);
+  SendMessageW(text, WM_COPY, 0, 0);
+  seen.copied = ClipboardText();
+}
+
+}  // namespace
+
 LRESULT CALLBACK MessageBoxWatcher::Hook(int code, WPARAM wParam, LPARAM lParam) {
   // Once a dialog has handled WM_INITDIALOG, a message box has its text,
   // icon, buttons and size.
@@ -144,6 +199,11 @@ LRESULT CALLBACK MessageBoxWatcher::Hook(int code, WPARAM wParam, LPARAM lParam)
         seen.icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
       }
     }
+    if (HWND ok = GetDlgItem(box, IDOK)) {
+      GetWindowRect(ok, &seen.okFrame);
+      seen.okVisible = (Style(ok) & WS_VISIBLE) != 0;
+    }
+    ReadText(GetDlgItem(box, 0xFFFF), seen);
     seen.owner = GetWindow(box, GW_OWNER);
     seen.ownerEnabled = seen.owner != nullptr && IsWindowEnabled(seen.owner);
     GetWindowRect(box, &seen.frame);

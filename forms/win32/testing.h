@@ -32,6 +32,8 @@ void Type(const std::wstring& text);
 
 // Puts `text` on the clipboard as Unicode text.
 void SetClipboardText(const std::wstring& text);
+// The clipboard's Unicode text; empty when it holds none.
+std::wstring ClipboardText();
 
 std::wstring WindowText(HWND window);
 std::wstring ClassName(HWND window);
@@ -53,6 +55,23 @@ struct MessageBoxSeen {
   bool ownerEnabled = true;  // whether its owner still took input
   RECT frame{};
   RECT workArea{};  // the free area of the box's screen
+  RECT okFrame{};   // the OK button's, on the screen
+  bool okVisible = false;
+  // The control that shows the text (id 0xFFFF): its class ("Static" in the
+  // system's box, "Edit" in the program's own), its style and client area.
+  std::wstring textClass;
+  LONG_PTR textStyle = 0;
+  RECT textClient{};
+  // For an EDIT: its lines, the height of one (0 with a single line),
+  // whether every line ends within the client area, and what copying all
+  // of it puts on the clipboard; with a scroll bar, the first line shown
+  // and the bar's position once the text is scrolled down by three lines.
+  int textLines = 0;
+  int lineHeight = 0;
+  bool linesFit = true;
+  std::wstring copied;
+  int scrolledLine = -1;
+  int scrollPosition = -1;
 };
 
 // While it exists, every message box (dialog of class #32770) this thread

@@ -191,12 +191,13 @@ window_manager_running() {
   timeout 2 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
-# A window manager that honours the window's hints and frames it, as a
-# desktop does; without one no window takes the keyboard focus.
+# start_window_manager [SECONDS]: a window manager that honours the window's
+# hints and frames it, as a desktop does; without one no window takes the
+# keyboard focus. Waits SECONDS (default 10) for it to take the display.
 start_window_manager() {
   NO_AT_BRIDGE=1 xfwm4 --compositor=off >"${work}/xfwm4.log" 2>&1 &
   session_pids+=($!)
-  wait_until 10 "the window manager (xfwm4) to take the display" window_manager_running
+  wait_until "${1:-10}" "the window manager (xfwm4) to take the display" window_manager_running
 }
 
 # Starts the session's accessibility bus, so that a program started later

@@ -17,7 +17,11 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/wine/utf8.h"
+
 namespace {
+
+using wine_driver::Utf8;
 
 // Each wait polls with this limit: a loaded machine may take long to start
 // Windows Installer under Wine.
@@ -25,18 +29,6 @@ constexpr DWORD kWaitMilliseconds = 90000;
 // Often enough not to miss the progress dialog, which an installation of one
 // file shows for about a second.
 constexpr DWORD kPollMilliseconds = 20;
-
-std::string Utf8(std::wstring_view text) {
-  if (text.empty()) {
-    return {};
-  }
-  const int length = static_cast<int>(text.size());
-  const int size =
-      WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
-  std::string result(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), length, result.data(), size, nullptr, nullptr);
-  return result;
-}
 
 void Say(const std::string& line) {
   std::fputs(("installer_driver: " + line + "\n").c_str(), stdout);
