@@ -194,8 +194,14 @@ void ErrorBox::FitInto(const QRect& area, const QMargins& frame) {
   const int screenWidth = area.width();
   const int hardLimit = screenWidth <= 1024 ? screenWidth : qMin(screenWidth - 480, 1000);
   const int softLimit = qMin(screenWidth / 2, 500);
-  // Measured in a document of its own: the view lays its own out again at
-  // its width whenever that changes.
+  // Measured in a document of its own, with the view hidden (its place kept
+  // in the grid): a shown view lays its whole text out again at each new
+  // width, and a long word costs each layout more than its length. Shown at
+  // its final size, the view lays its text out once.
+  QSizePolicy policy = view_->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  view_->setSizePolicy(policy);
+  view_->hide();
   QTextDocument text;
   text.setDefaultFont(view_->font());
   text.setDocumentMargin(0);
@@ -218,16 +224,17 @@ void ErrorBox::FitInto(const QRect& area, const QMargins& frame) {
   const QSize around = SizeAround(QSize(kLarge, kLarge)) - QSize(kLarge, kLarge);
   const int viewWidth = qMax(width - around.width(), 1);
   const int viewRoom = room.height() - around.height();
-  int textHeight = TextHeight(text, viewWidth);
-  if (textHeight > viewRoom) {
-    // It scrolls: the text is laid out beside the scroll bar.
-    textHeight =
-        TextHeight(text, viewWidth - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
-                                                          view_->verticalScrollBar()));
-  }
-  const int viewHeight = qMax(qMin(textHeight, viewRoom), lineHeight);
+  // Text that does not fit scrolls, beside a scroll bar shown from the start:
+  // the view need not lay it out once without the bar and once more with it.
+  // Beside the bar it is narrower, so no shorter, and the view is as tall as
+  // the room whatever its height.
+  const bool scrolls = TextHeight(text, viewWidth) > viewRoom;
+  view_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+  const int viewHeight =
+      scrolls ? qMax(viewRoom, lineHeight) : qMax(qCeil(text.size().height()), lineHeight);
   const QSize box = SizeAround(QSize(viewWidth, viewHeight));
   setFixedSize(qMax(width, box.width()), box.height());
+  view_->show();
 }
 
 // The size of the box with the text view at `viewSize`.
