@@ -60,23 +60,36 @@ QAccessibleInterface* AccessibleErrorBox(const QString& className, QObject* obje
   return nullptr;
 }
 
+// Lays `text` out in `mode` on lines `width` pixels wide. The mode changes
+// while the width is unlimited, where the text lays out as one line per
+// paragraph whatever the mode: changed at a narrow width, it would lay the
+// text out there once more, which for a long word and a mode that breaks
+// inside words costs more than the text's length.
+void Wrap(QTextDocument& text, QTextOption::WrapMode mode, qreal width) {
+  QTextOption option = text.defaultTextOption();
+  if (option.wrapMode() != mode) {
+    if (text.textWidth() >= 0) text.setTextWidth(-1);
+    option.setWrapMode(mode);
+    text.setDefaultTextOption(option);
+  }
+  if (text.textWidth() != width) text.setTextWidth(width);
+}
+
 // The width `text` needs on a line of its own: its longest line, or, when
 // wrapped at word boundaries, its longest word.
 int NaturalTextWidth(QTextDocument& text, bool wrapAtWords) {
-  QTextOption option = text.defaultTextOption();
-  option.setWrapMode(wrapAtWords ? QTextOption::WordWrap : QTextOption::NoWrap);
-  text.setDefaultTextOption(option);
-  text.setTextWidth(wrapAtWords ? 1 : -1);  // each word on a line of its own
+  if (wrapAtWords) {
+    Wrap(text, QTextOption::WordWrap, 1);  // each word on a line of its own
+  } else {
+    Wrap(text, QTextOption::NoWrap, -1);
+  }
   return qCeil(text.idealWidth());
 }
 
 // The height of `text` wrapped at word boundaries, and inside words that do
 // not fit, on lines `width` pixels wide.
 int TextHeight(QTextDocument& text, int width) {
-  QTextOption option = text.defaultTextOption();
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  text.setDefaultTextOption(option);
-  text.setTextWidth(width);
+  Wrap(text, QTextOption::WrapAtWordBoundaryOrAnywhere, width);
   return qCeil(text.size().height());
 }
 
@@ -125,6 +138,13 @@ ErrorBox::ErrorBox(const QString& title, const QString& text, QWidget* parent)
   view_->setPalette(palette);
   view_->setPlainText(text);
   view_->setAccessibleName(text);
+  // Shown by FitInto once it has its size, so that it lays its text out once,
+  // at that size (shown with the box, it would lay it out first at its initial
+  // width). Meanwhile its place in the grid is kept.
+  QSizePolicy policy = view_->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  view_->setSizePolicy(policy);
+  view_->hide();
 
   buttons_->setCenterButtons(
       style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this));
@@ -198,9 +218,6 @@ void ErrorBox::FitInto(const QRect& area, const QMargins& frame) {
   // in the grid): a shown view lays its whole text out again at each new
   // width, and a long word costs each layout more than its length. Shown at
   // its final size, the view lays its text out once.
-  QSizePolicy policy = view_->sizePolicy();
-  policy.setRetainSizeWhenHidden(true);
-  view_->setSizePolicy(policy);
   view_->hide();
   QTextDocument text;
   text.setDefaultFont(view_->font());
@@ -228,10 +245,10 @@ void ErrorBox::FitInto(const QRect& area, const QMargins& frame) {
   // the view need not lay it out once without the bar and once more with it.
   // Beside the bar it is narrower, so no shorter, and the view is as tall as
   // the room whatever its height.
-  const bool scrolls = TextHeight(text, viewWidth) > viewRoom;
+  const int textHeight = TextHeight(text, viewWidth);
+  const bool scrolls = textHeight > viewRoom;
   view_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
-  const int viewHeight =
-      scrolls ? qMax(viewRoom, lineHeight) : qMax(qCeil(text.size().height()), lineHeight);
+  const int viewHeight = scrolls ? qMax(viewRoom, lineHeight) : qMax(textHeight, lineHeight);
   const QSize box = SizeAround(QSize(viewWidth, viewHeight));
   setFixedSize(qMax(width, box.width()), box.height());
   view_->show();
