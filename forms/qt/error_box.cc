@@ -86,10 +86,13 @@ int NaturalTextWidth(QTextDocument& text, bool wrapAtWords) {
   return qCeil(text.idealWidth());
 }
 
-// The height of `text` wrapped at word boundaries, and inside words that do
-// not fit, on lines `width` pixels wide.
-int TextHeight(QTextDocument& text, int width) {
-  Wrap(text, QTextOption::WrapAtWordBoundaryOrAnywhere, width);
+// The height of `text` on lines `width` pixels wide, broken anywhere: no
+// more than its height wrapped at word boundaries, and inside words that do
+// not fit, as the view wraps it, and, unlike that, laid out in a time that
+// grows with the length alone (the view's wrapping looks for the end of a
+// long word again on each of its lines).
+int HeightBrokenAnywhere(QTextDocument& text, int width) {
+  Wrap(text, QTextOption::WrapAnywhere, width);
   return qCeil(text.size().height());
 }
 
@@ -241,17 +244,21 @@ void ErrorBox::FitInto(const QRect& area, const QMargins& frame) {
   const QSize around = SizeAround(QSize(kLarge, kLarge)) - QSize(kLarge, kLarge);
   const int viewWidth = qMax(width - around.width(), 1);
   const int viewRoom = room.height() - around.height();
-  // Text that does not fit scrolls, beside a scroll bar shown from the start:
-  // the view need not lay it out once without the bar and once more with it.
-  // Beside the bar it is narrower, so no shorter, and the view is as tall as
-  // the room whatever its height.
-  const int textHeight = TextHeight(text, viewWidth);
-  const bool scrolls = textHeight > viewRoom;
+  // The view lays the text out itself, once, at its final width, and gives
+  // its height. Text that surely does not fit scrolls, beside a scroll bar
+  // shown from the start, so that the view need not lay it out once without
+  // the bar and once more with it; any other text gets the bar if it turns
+  // out not to fit. Beside the bar it is narrower, so no shorter, and the
+  // view is as tall as the room whatever its height.
+  const bool scrolls = HeightBrokenAnywhere(text, viewWidth) > viewRoom;
   view_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
-  const int viewHeight = scrolls ? qMax(viewRoom, lineHeight) : qMax(textHeight, lineHeight);
+  view_->setFixedSize(viewWidth, qMax(viewRoom, lineHeight));
+  view_->show();
+  const int textHeight = qCeil(view_->document()->size().height());
+  const int viewHeight = qMax(qMin(textHeight, viewRoom), lineHeight);
+  // The same width: the view keeps its layout.
   const QSize box = SizeAround(QSize(viewWidth, viewHeight));
   setFixedSize(qMax(width, box.width()), box.height());
-  view_->show();
 }
 
 // The size of the box with the text view at `viewSize`.
