@@ -217,10 +217,10 @@ void ErrorBox::FitInto(const QRect& area, const QMargins& frame) {
   const int screenWidth = area.width();
   const int hardLimit = screenWidth <= 1024 ? screenWidth : qMin(screenWidth - 480, 1000);
   const int softLimit = qMin(screenWidth / 2, 500);
-  // Measured in a document of its own, with the view hidden (its place kept
-  // in the grid): a shown view lays its whole text out again at each new
-  // width, and a long word costs each layout more than its length. Shown at
-  // its final size, the view lays its text out once.
+  // The widths measured in a document of its own, with the view hidden (its
+  // place kept in the grid): a shown view lays its whole text out again at
+  // each new width, and a long word costs each such layout more than its
+  // length. Shown at its final width, the view lays its text out once.
   view_->hide();
   QTextDocument text;
   text.setDefaultFont(view_->font());
