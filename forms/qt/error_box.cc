@@ -60,23 +60,39 @@ QAccessibleInterface* AccessibleErrorBox(const QString& className, QObject* obje
   return nullptr;
 }
 
+// Lays `text` out in `mode` on lines `width` pixels wide. The mode changes
+// while the width is unlimited, where the text lays out as one line per
+// paragraph whatever the mode: changed at a narrow width, it would lay the
+// text out there once more, which for a long word and a mode that breaks
+// inside words costs more than the text's length.
+void Wrap(QTextDocument& text, QTextOption::WrapMode mode, qreal width) {
+  QTextOption option = text.defaultTextOption();
+  if (option.wrapMode() != mode) {
+    if (text.textWidth() >= 0) text.setTextWidth(-1);
+    option.setWrapMode(mode);
+    text.setDefaultTextOption(option);
+  }
+  if (text.textWidth() != width) text.setTextWidth(width);
+}
+
 // The width `text` needs on a line of its own: its longest line, or, when
 // wrapped at word boundaries, its longest word.
 int NaturalTextWidth(QTextDocument& text, bool wrapAtWords) {
-  QTextOption option = text.defaultTextOption();
-  option.setWrapMode(wrapAtWords ? QTextOption::WordWrap : QTextOption::NoWrap);
-  text.setDefaultTextOption(option);
-  text.setTextWidth(wrapAtWords ? 1 : -1);  // each word on a line of its own
+  if (wrapAtWords) {
+    Wrap(text, QTextOption::WordWrap, 1);  // each word on a line of its own
+  } else {
+    Wrap(text, QTextOption::NoWrap, -1);
+  }
   return qCeil(text.idealWidth());
 }
 
-// The height of `text` wrapped at word boundaries, and inside words that do
-// not fit, on lines `width` pixels wide.
-int TextHeight(QTextDocument& text, int width) {
-  QTextOption option = text.defaultTextOption();
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  text.setDefaultTextOption(option);
-  text.setTextWidth(width);
+// The height of `text` on lines `width` pixels wide, broken anywhere: no
+// more than its height wrapped at word boundaries, and inside words that do
+// not fit, as the view wraps it, and, unlike that, laid out in a time that
+// grows with the length alone (the view's wrapping looks for the end of a
+// long word again on each of its lines).
+int HeightBrokenAnywhere(QTextDocument& text, int width) {
+  Wrap(text, QTextOption::WrapAnywhere, width);
   return qCeil(text.size().height());
 }
 
@@ -125,6 +141,13 @@ ErrorBox::ErrorBox(const QString& title, const QString& text, QWidget* parent)
   view_->setPalette(palette);
   view_->setPlainText(text);
   view_->setAccessibleName(text);
+  // Shown by FitInto once it has its size, so that it lays its text out once,
+  // at that size (shown with the box, it would lay it out first at its initial
+  // width). Meanwhile its place in the grid is kept.
+  QSizePolicy policy = view_->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  view_->setSizePolicy(policy);
+  view_->hide();
 
   buttons_->setCenterButtons(
       style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this));
@@ -194,8 +217,11 @@ void ErrorBox::FitInto(const QRect& area, const QMargins& frame) {
   const int screenWidth = area.width();
   const int hardLimit = screenWidth <= 1024 ? screenWidth : qMin(screenWidth - 480, 1000);
   const int softLimit = qMin(screenWidth / 2, 500);
-  // Measured in a document of its own: the view lays its own out again at
-  // its width whenever that changes.
+  // The widths measured in a document of its own, with the view hidden (its
+  // place kept in the grid): a shown view lays its whole text out again at
+  // each new width, and a long word costs each such layout more than its
+  // length. Shown at its final width, the view lays its text out once.
+  view_->hide();
   QTextDocument text;
   text.setDefaultFont(view_->font());
   text.setDocumentMargin(0);
@@ -218,14 +244,19 @@ void ErrorBox::FitInto(const QRect& area, const QMargins& frame) {
   const QSize around = SizeAround(QSize(kLarge, kLarge)) - QSize(kLarge, kLarge);
   const int viewWidth = qMax(width - around.width(), 1);
   const int viewRoom = room.height() - around.height();
-  int textHeight = TextHeight(text, viewWidth);
-  if (textHeight > viewRoom) {
-    // It scrolls: the text is laid out beside the scroll bar.
-    textHeight =
-        TextHeight(text, viewWidth - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
-                                                          view_->verticalScrollBar()));
-  }
+  // The view lays the text out itself, once, at its final width, and gives
+  // its height. Text that surely does not fit scrolls, beside a scroll bar
+  // shown from the start, so that the view need not lay it out once without
+  // the bar and once more with it; any other text gets the bar if it turns
+  // out not to fit. Beside the bar it is narrower, so no shorter, and the
+  // view is as tall as the room whatever its height.
+  const bool scrolls = HeightBrokenAnywhere(text, viewWidth) > viewRoom;
+  view_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+  view_->setFixedSize(viewWidth, qMax(viewRoom, lineHeight));
+  view_->show();
+  const int textHeight = qCeil(view_->document()->size().height());
   const int viewHeight = qMax(qMin(textHeight, viewRoom), lineHeight);
+  // The same width: the view keeps its layout.
   const QSize box = SizeAround(QSize(viewWidth, viewHeight));
   setFixedSize(qMax(width, box.width()), box.height());
 }
