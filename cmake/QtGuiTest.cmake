@@ -33,7 +33,8 @@ function(speed_add_qt_test name)
     # gtest_discover_tests runs the program, both to list its tests and for
     # each test, behind the target's emulator: here, `cmake -E env`.
     set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env ${environment})
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${SPEED_QT_TEST_TIMEOUT})
+    gtest_discover_tests(${name} TEST_PREFIX ${name}. DISCOVERY_TIMEOUT 60
+                         PROPERTIES TIMEOUT ${SPEED_QT_TEST_TIMEOUT})
   else()
     if(NOT QT_TEST_COMMAND)
       set(QT_TEST_COMMAND ${name})

@@ -1,421 +1,475 @@
-// The main window as the user meets it: start-up state, the report, the error
-// box, keyboard and focus, the decimal separator and closing. Runs on the
-// offscreen platform with a German locale (comma as decimal symbol).
-#include <QFontInfo>
-#include <QFontMetricsF>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QSignalSpy>
-#include <QTest>
-#include <QTimer>
-#include <QtMath>
+// The main window as the user meets it, on every port: what it shows and
+// where, at each density, the keyboard and the focus, the default button,
+// pasting, the error box, the decimal symbol and closing. Written against the
+// forms API and the user at the screen (forms/screen_user.h), so the same
+// tests run on Qt (offscreen, comma as decimal symbol) and on Win32 (under
+// Wine, in the Russian format). What exists on one platform only stays in
+// that port's tests.
+#include <gtest/gtest.h>
+
 #include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "forms/application.h"
-#include "forms/qt/testing.h"
-#include "mainwindow/form1_fixture.h"
+#include "forms/common/scaling.h"
+#include "forms/screen_user.h"
 #include "mainwindow/mainwindow.h"
 
-using forms::testing::ScopedEnvironment;
-using forms::testing::WhileBoxIsOpen;
+namespace forms {
+
+// How a test's failure message shows a place.
+void PrintTo(const Bounds& bounds, std::ostream* out) {
+  *out << "{" << bounds.left << ", " << bounds.top << ", " << bounds.width << ", " << bounds.height
+       << "}";
+}
+
+}  // namespace forms
 
 namespace {
 
-const QString kStartingReport =
-    QStringLiteral("Дистанция: 100 м\rВремя: 12 мин 70 сек \rСкорость: 0,46 км/час");
+using forms::Bounds;
+using forms::testing::Focused;
+using forms::testing::Key;
+using forms::testing::Press;
+using forms::testing::ShownText;
+using forms::testing::WhileErrorBoxOpens;
 
-std::string Utf8(const QString& text) { return text.toStdString(); }
+constexpr std::string_view kReady = "Программа готова к расчёту";
+constexpr std::string_view kStartingReport =
+    "Дистанция: 100 м\rВремя: 12 мин 70 сек \rСкорость: 0,46 км/час";
+// The same report as Label4 shows it: each carriage return a line break.
+constexpr std::string_view kStartingReportShown =
+    "Дистанция: 100 м\nВремя: 12 мин 70 сек \nСкорость: 0,46 км/час";
 
-}  // namespace
+// The designed window, at 96 dots per inch with a text height of 17 pixels.
+constexpr Bounds kFrame{653, 274, 481, 299};
+constexpr int kDesignedTextHeight = 17;
 
-class MainWindowTest : public QObject {
-  Q_OBJECT
+enum class Kind { kFittedLabel, kFixedLabel, kEdit, kButton };
 
- private:
-  mainwindow::testing::Form1Fixture form_;
-
-  void Calculate(const QString& distance, const QString& time) {
-    form_->Edit1->setText(distance);
-    form_->Edit2->setText(time);
-    form_->Button1->click();
-  }
-
- private slots:
-  void init() {
-    form_.Open();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-  }
-
-  void cleanup() { form_.Release(); }
-
-  void fieldsAreTheControlsOfTheDescription() {
-    const std::pair<QWidget*, const char*> fields[] = {
-        {form_->Edit1, "Edit1"},     {form_->Edit2, "Edit2"},    {form_->Label1, "Label1"},
-        {form_->Label2, "Label2"},   {form_->Label3, "Label3"},  {form_->Label4, "Label4"},
-        {form_->Button1, "Button1"}, {form_->Button2, "Button2"}};
-    for (const auto& [control, name] : fields) {
-      QCOMPARE(control->objectName(), QLatin1String(name));
-      QCOMPARE(control->parentWidget(), form_->ClientArea());
-      QVERIFY(control->isVisible());
-    }
-  }
-
-  void windowOpensAtItsDesignedPlace() {
-    QCOMPARE(form_->windowTitle(), QStringLiteral("Первая программа ЖРН"));
-    QCOMPARE(form_->frameGeometry(), QRect(653, 274, 481, 299));
-    const Qt::WindowFlags flags = form_->windowFlags();
-    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
-    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
-    QVERIFY(!flags.testFlag(Qt::WindowSystemMenuHint));
-    QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QVERIFY(form_->minimumSize().width() <= 1 && form_->maximumSize().width() > 10000);
-    // The client area paints the theme's button face (clBtnFace) where no
-    // control stands, below the heading and left of the edit boxes; a colour
-    // of its own tells it from the window colour, which many themes share.
-    QPalette palette = form_->palette();
-    palette.setColor(QPalette::Button, QColor(200, 120, 40));
-    form_->setPalette(palette);
-    const QPoint bare = form_->ClientArea()->mapTo(form_.get(), QPoint(4, 140));
-    QCOMPARE(form_->grab().toImage().pixelColor(bare), QColor(200, 120, 40));
-  }
-
-  void controlsStartWithTheirDesignedTexts() {
-    QCOMPARE(form_->Label1->text(), QStringLiteral("Длина дистанции"));
-    QCOMPARE(form_->Label2->text(), QStringLiteral("Время:"));
-    QCOMPARE(form_->Label3->text(),
-             QStringLiteral("Программа вычислит скорость преодоления дистанции"));
-    QCOMPARE(form_->Label4->Caption(), Utf8(QStringLiteral("Программа готова к расчёту")));
-    QCOMPARE(form_->Edit1->Text(), "100");
-    QCOMPARE(form_->Edit2->Text(), "12,7");
-    QCOMPARE(form_->Button1->text(), QStringLiteral("Вычислить"));
-    QCOMPARE(form_->Button2->text(), QStringLiteral("Завершить"));
-  }
-
-  void controlsStandAtTheirDesignedPlaces() {
-    QCOMPARE(form_->Label4->geometry(), QRect(48, 152, 217, 97));
-    QVERIFY(form_->Label4->wordWrap());
-    QCOMPARE(form_->Edit1->geometry(), QRect(144, 40, 145, 25));
-    QCOMPARE(form_->Edit2->geometry(), QRect(144, 104, 145, 25));
-    QCOMPARE(form_->Button1->geometry(), QRect(328, 176, 121, 25));
-    QCOMPARE(form_->Button2->geometry(), QRect(328, 224, 121, 25));
-    // The self-sizing labels keep their designed corner and fit their text,
-    // one 17-pixel line high.
-    const std::pair<forms::TLabel*, QPoint> labels[] = {{form_->Label1, QPoint(16, 40)},
-                                                        {form_->Label2, QPoint(24, 112)},
-                                                        {form_->Label3, QPoint(24, 8)}};
-    for (const auto& [label, corner] : labels) {
-      QCOMPARE(label->pos(), corner);
-      QCOMPARE(label->size(), label->sizeHint());
-      QCOMPARE(label->height(), 17);
-      QCOMPARE(label->width(),
-               qCeil(QFontMetricsF(label->font()).horizontalAdvance(label->text())));
-    }
-  }
-
-  void everyControlUsesTheFormsFont() {
-    QCOMPARE(form_->font().pixelSize(), 15);
-    // Times New Roman's metric twin, which the program's package depends on,
-    // named as installed so that no fallback search is needed.
-    QCOMPARE(form_->font().families(), QStringList{QStringLiteral("Liberation Serif")});
-    QCOMPARE(QFontInfo(form_->font()).family(), QStringLiteral("Liberation Serif"));
-    QCOMPARE(forms::TextHeight(form_->font()), 17);
-    for (QWidget* control : form_->ClientArea()->findChildren<QWidget*>()) {
-      QCOMPARE(control->font(), form_->font());
-    }
-  }
-
-  void focusStartsInTheDistanceWithItsTextSelected() {
-    QCOMPARE(QApplication::focusWidget(), form_->Edit1);
-    QCOMPARE(form_->Edit1->selectedText(), QStringLiteral("100"));
-    // Typing replaces it.
-    QTest::keyClicks(form_->Edit1, QStringLiteral("250"));
-    QCOMPARE(form_->Edit1->text(), QStringLiteral("250"));
-  }
-
-  void startingTextsGiveTheStartingReport() {
-    form_->Button1->click();
-    QCOMPARE(form_->Label4->Caption(), Utf8(kStartingReport));
-    QCOMPARE(form_->Label4->text(),
-             QStringLiteral("Дистанция: 100 м\nВремя: 12 мин 70 сек \nСкорость: 0,46 км/час"));
-    QCOMPARE(form_->Label4->geometry(), QRect(48, 152, 217, 97));
-    // The same texts again give the same report.
-    form_->Button1->click();
-    QCOMPARE(form_->Label4->Caption(), Utf8(kStartingReport));
-  }
-
-  void aNewTimeReplacesTheWholeReport() {
-    form_->Button1->click();
-    Calculate(QStringLiteral("100"), QStringLiteral("0,5"));
-    QCOMPARE(form_->Label4->Caption(),
-             Utf8(QStringLiteral("Дистанция: 100 м\rВремя: 0 мин 50 сек \rСкорость: 7,20 км/час")));
-  }
-
-  void clickingTheButtonWithTheMouseCalculates() {
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    QCOMPARE(form_->Label4->Caption(), Utf8(kStartingReport));
-  }
-
-  void errorsShowInTheErrorBox_data() {
-    QTest::addColumn<QString>("distance");
-    QTest::addColumn<QString>("time");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("distance not a number") << "abc"
-                                           << "12,7"
-                                           << "'abc' is not a valid integer value.";
-    QTest::newRow("empty distance") << ""
-                                    << "12,7"
-                                    << "'' is not a valid integer value.";
-    QTest::newRow("distance out of range") << "2147483648"
-                                           << "1"
-                                           << "'2147483648' is not a valid integer value.";
-    QTest::newRow("markup stays text") << "<b>1</b>"
-                                       << "1"
-                                       << "'<b>1</b>' is not a valid integer value.";
-    QTest::newRow("point instead of comma") << "100"
-                                            << "12.7"
-                                            << "'12.7' is not a valid floating point value.";
-    QTest::newRow("time beyond a double") << "100"
-                                          << "1E400"
-                                          << "Floating point overflow.";
-    QTest::newRow("time too large to split") << "100"
-                                             << "1E17"
-                                             << "Invalid floating point operation.";
-    QTest::newRow("zero time") << "100"
-                               << "0"
-                               << "Floating point division by zero.";
-    QTest::newRow("nothing in no time") << "0"
-                                        << "0"
-                                        << "Invalid floating point operation.";
-  }
-
-  void errorsShowInTheErrorBox() {
-    QFETCH(QString, distance);
-    QFETCH(QString, time);
-    QFETCH(QString, message);
-    form_->Button1->click();  // a report to keep
-    form_->Edit1->setText(distance);
-    form_->Edit2->setText(time);
-
-    const auto box = WhileBoxIsOpen([&] { form_->Button1->click(); });
-
-    QVERIFY(box.shown);
-    QCOMPARE(box.text, message);
-    QCOMPARE(box.shownText, message);
-    QCOMPARE(box.title, QString::fromStdString(forms::Application->Title()));
-    QCOMPARE(box.title, QStringLiteral("mainwindow_test"));
-    QCOMPARE(box.icon, QStyle::SP_MessageBoxCritical);
-    QVERIFY(box.iconIsTheStyles);
-    QCOMPARE(box.standardButtons, QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok));
-    QCOMPARE(box.buttonCount, 1);
-    QCOMPARE(box.modality, Qt::ApplicationModal);
-    QVERIFY(box.visible);
-    QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    // The window is as it was, and carries on.
-    QCOMPARE(form_->Label4->Caption(), Utf8(kStartingReport));
-    QCOMPARE(form_->Edit1->text(), distance);
-    QCOMPARE(form_->Edit2->text(), time);
-    QVERIFY(form_->isVisible());
-    Calculate(QStringLiteral("100"), QStringLiteral("1"));
-    QCOMPARE(form_->Label4->Caption(),
-             Utf8(QStringLiteral("Дистанция: 100 м\rВремя: 1 мин 0 сек \rСкорость: 6,00 км/час")));
-  }
-
-  void startingCaptionStaysAfterAFailure() {
-    form_->Edit2->setText(QStringLiteral("0"));
-    QVERIFY(WhileBoxIsOpen([&] { form_->Button1->click(); }).shown);
-    QCOMPARE(form_->Label4->Caption(), Utf8(QStringLiteral("Программа готова к расчёту")));
-  }
-
-  void focusReturnsWhereItWasAfterTheErrorBox() {
-    form_->Edit2->setText(QStringLiteral("0"));
-    QTest::keyClick(form_->Edit1, Qt::Key_Tab);
-    QTest::keyClick(form_->Edit2, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form_->Button1);
-    QVERIFY(WhileBoxIsOpen([&] { QTest::keyClick(form_->Button1, Qt::Key_Return); }).shown);
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    QTRY_COMPARE(QApplication::focusWidget(), form_->Button1);
-  }
-
-  void tabCyclesThroughEditsAndButtons_data() {
-    QTest::addColumn<bool>("backwards");
-    QTest::newRow("Tab") << false;
-    QTest::newRow("Shift+Tab") << true;
-  }
-
-  void tabCyclesThroughEditsAndButtons() {
-    QFETCH(bool, backwards);
-    QList<QWidget*> order{form_->Edit1, form_->Edit2, form_->Button1, form_->Button2};
-    if (backwards) std::reverse(order.begin() + 1, order.end());
-    for (qsizetype step = 1; step <= order.size(); ++step) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
-                      backwards ? Qt::ShiftModifier : Qt::NoModifier);
-      QCOMPARE(QApplication::focusWidget(), order[step % order.size()]);
-    }
-  }
-
-  void editsSelectTheirTextWhenTabbedInto() {
-    form_->Edit2->deselect();
-    QTest::keyClick(form_->Edit1, Qt::Key_Tab);
-    QCOMPARE(form_->Edit2->selectedText(), QStringLiteral("12,7"));
-    QTest::keyClick(form_->Edit2, Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(form_->Edit1->selectedText(), QStringLiteral("100"));
-  }
-
-  void aFocusedButtonShowsAsDefault() {
-    QVERIFY(!form_->Button1->isDefault());
-    QVERIFY(!form_->Button2->isDefault());
-    QTest::keyClick(form_->Edit1, Qt::Key_Tab);
-    QTest::keyClick(form_->Edit2, Qt::Key_Tab);
-    QVERIFY(form_->Button1->isDefault());
-    QVERIFY(!form_->Button2->isDefault());
-    QTest::keyClick(form_->Button1, Qt::Key_Tab);
-    QVERIFY(!form_->Button1->isDefault());
-    QVERIFY(form_->Button2->isDefault());
-    QTest::keyClick(form_->Button2, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form_->Edit1);
-    QVERIFY(!form_->Button1->isDefault());
-    QVERIFY(!form_->Button2->isDefault());
-  }
-
-  void keysPressTheFocusedButton_data() {
-    QTest::addColumn<int>("key");
-    QTest::newRow("Enter") << int(Qt::Key_Return);
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
-    QTest::newRow("Space") << int(Qt::Key_Space);
-  }
-
-  void keysPressTheFocusedButton() {
-    QFETCH(int, key);
-    QTest::keyClick(form_->Edit1, Qt::Key_Tab);
-    QTest::keyClick(form_->Edit2, Qt::Key_Tab);
-    QTest::keyClick(form_->Button1, Qt::Key(key));
-    QCOMPARE(form_->Label4->Caption(), Utf8(kStartingReport));
-  }
-
-  void arrowsMoveTheFocusFromAButton_data() {
-    QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("to");
-    QTest::newRow("Right") << int(Qt::Key_Right) << "Button1"
-                           << "Button2";
-    QTest::newRow("Down") << int(Qt::Key_Down) << "Button1"
-                          << "Button2";
-    QTest::newRow("Left") << int(Qt::Key_Left) << "Button1"
-                          << "Edit2";
-    QTest::newRow("Up") << int(Qt::Key_Up) << "Button1"
-                        << "Edit2";
-    QTest::newRow("Right wraps") << int(Qt::Key_Right) << "Button2"
-                                 << "Edit1";
-    QTest::newRow("Left back") << int(Qt::Key_Left) << "Button2"
-                               << "Button1";
-  }
-
-  void arrowsMoveTheFocusFromAButton() {
-    QFETCH(int, key);
-    QFETCH(QString, from);
-    QFETCH(QString, to);
-    auto* start = form_->findChild<QWidget*>(from);
-    start->setFocus(Qt::TabFocusReason);
-    QCOMPARE(QApplication::focusWidget(), start);
-    QTest::keyClick(start, Qt::Key(key));
-    QCOMPARE(QApplication::focusWidget(), form_->findChild<QWidget*>(to));
-    QCOMPARE(form_->Label4->Caption(), Utf8(QStringLiteral("Программа готова к расчёту")));
-  }
-
-  void enterAndEscapeInAnEditDoNothing_data() {
-    QTest::addColumn<int>("key");
-    QTest::newRow("Enter") << int(Qt::Key_Return);
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
-    QTest::newRow("Esc") << int(Qt::Key_Escape);
-  }
-
-  void enterAndEscapeInAnEditDoNothing() {
-    QFETCH(int, key);
-    form_->Edit2->setText(QStringLiteral("0"));  // a calculation would fail
-    form_->Edit2->setFocus(Qt::TabFocusReason);
-    const auto box = WhileBoxIsOpen([&] {
-      QTest::keyClick(form_->Edit2, Qt::Key(key));
-      QTest::qWait(20);
-    });
-    QVERIFY(!box.shown);
-    QCOMPARE(form_->Edit2->text(), QStringLiteral("0"));
-    QCOMPARE(form_->Label4->Caption(), Utf8(QStringLiteral("Программа готова к расчёту")));
-    QCOMPARE(QApplication::focusWidget(), form_->Edit2);
-    QVERIFY(form_->isVisible());
-  }
-
-  void windowScrollsWhenMadeSmallerAndOnlyGainsSpaceWhenLarger() {
-    QVERIFY(!form_->ScrollArea()->horizontalScrollBar()->isVisible());
-    QVERIFY(!form_->ScrollArea()->verticalScrollBar()->isVisible());
-    form_->resize(300, 150);
-    QTRY_VERIFY(form_->ScrollArea()->horizontalScrollBar()->isVisible());
-    QVERIFY(form_->ScrollArea()->verticalScrollBar()->isVisible());
-    QCOMPARE(form_->ScrollArea()->horizontalScrollBar()->maximum(),
-             449 - form_->ScrollArea()->viewport()->width());  // Button1's right edge
-    QCOMPARE(form_->ScrollArea()->verticalScrollBar()->maximum(),
-             249 - form_->ScrollArea()->viewport()->height());  // Label4's and Button2's bottom
-    form_->resize(900, 700);
-    QTRY_VERIFY(!form_->ScrollArea()->horizontalScrollBar()->isVisible());
-    QVERIFY(!form_->ScrollArea()->verticalScrollBar()->isVisible());
-    QCOMPARE(form_->ClientArea()->geometry(),
-             QRect(QPoint(0, 0), form_->ScrollArea()->viewport()->size()));
-    QCOMPARE(form_->Button2->geometry(), QRect(328, 224, 121, 25));
-  }
-
-  void followsAChangeOfTheDecimalSymbol() {
-    QCOMPARE(forms::Application->DecimalSeparator(), U',');
-    {
-      // The settings are read when a calculation starts: no notice is needed.
-      const ScopedEnvironment american{{"LC_ALL", "en_US.UTF-8"}};
-      const auto box = WhileBoxIsOpen([&] { form_->Button1->click(); });
-      QCOMPARE(box.text, QStringLiteral("'12,7' is not a valid floating point value."));
-      Calculate(QStringLiteral("100"), QStringLiteral("12.7"));
-      QCOMPARE(
-          form_->Label4->Caption(),
-          Utf8(QStringLiteral("Дистанция: 100 м\rВремя: 12 мин 70 сек \rСкорость: 0.46 км/час")));
-    }
-    QCOMPARE(forms::Application->DecimalSeparator(), U',');
-  }
-
-  // Last: the main form is created once per application.
-  void closingTheMainWindowEndsTheProgramWithCodeZero_data() {
-    QTest::addColumn<bool>("byButton");
-    QTest::newRow("Завершить") << true;
-    QTest::newRow("close request from the window manager") << false;
-  }
-
-  void closingTheMainWindowEndsTheProgramWithCodeZero() {
-    QFETCH(bool, byButton);
-    cleanup();
-    if (forms::Application->MainForm() == nullptr) {
-      forms::Application->CreateForm(Form1);
-    } else {
-      Form1 = static_cast<TForm1*>(forms::Application->MainForm());
-    }
-    QCOMPARE(static_cast<forms::TForm*>(Form1), forms::Application->MainForm());
-    QVERIFY(QApplication::quitOnLastWindowClosed());
-    QSignalSpy closed(forms::Application, &QCoreApplication::aboutToQuit);
-    QTimer::singleShot(0, Form1, [byButton] {
-      if (byButton) {
-        Form1->Button2->click();
-      } else {
-        Form1->windowHandle()->close();
-      }
-    });
-    const int exitCode = forms::Application->Run();
-    QCOMPARE(exitCode, 0);
-    QCOMPARE(closed.count(), 1);
-    QVERIFY(!Form1->isVisible());
-    init();
-  }
+struct DesignedControl {
+  const char* name;
+  Kind kind;
+  Bounds bounds;
+  std::string_view text;
 };
 
-int main(int argc, char* argv[]) {
-  forms::TApplication application(argc, argv);
-  MainWindowTest test;
-  return QTest::qExec(&test, argc, argv);
+const DesignedControl kControls[] = {
+    {"Label1", Kind::kFittedLabel, {16, 40, 106, 17}, "Длина дистанции"},
+    {"Label2", Kind::kFittedLabel, {24, 112, 44, 17}, "Время:"},
+    {"Label3", Kind::kFittedLabel, {24, 8, 346, 17}, "Программа вычислит скорость преодоления дистанции"},
+    {"Label4", Kind::kFixedLabel, {48, 152, 217, 97}, kReady},
+    {"Edit1", Kind::kEdit, {144, 40, 145, 25}, "100"},
+    {"Edit2", Kind::kEdit, {144, 104, 145, 25}, "12,7"},
+    {"Button1", Kind::kButton, {328, 176, 121, 25}, "Вычислить"},
+    {"Button2", Kind::kButton, {328, 224, 121, 25}, "Завершить"},
+};
+
+class Form1Test : public ::testing::Test {
+ protected:
+  // Each test starts from the window as the program opens it: a new TForm1,
+  // held by the global Form1 (which Button2Click closes through), active.
+  void SetUp() override {
+    form_ = forms::CreateForm<TForm1>();
+    Form1 = form_.get();
+    forms::testing::Activate(*form_);
+  }
+
+  void TearDown() override {
+    Form1 = nullptr;
+    form_.reset();
+  }
+
+  void Calculate(std::string_view distance, std::string_view time) {
+    form_->Edit1->SetText(distance);
+    form_->Edit2->SetText(time);
+    form_->Button1->Click();
+  }
+
+  // Tab until `control` has the focus, as the user would reach it.
+  void TabTo(const forms::TObject* control) {
+    for (int step = 0; step < 4 && Focused(*form_) != control; ++step) Press(Key::kTab);
+    ASSERT_EQ(Focused(*form_), control);
+  }
+
+  std::unique_ptr<TForm1> form_;
+};
+
+// ---- What the window shows, and where
+
+TEST_F(Form1Test, OpensAtItsDesignedPlaceWithItsCaption) {
+  EXPECT_EQ(forms::testing::Caption(*form_), "Первая программа ЖРН");
+  EXPECT_EQ(forms::testing::Frame(*form_), kFrame);
+  EXPECT_FALSE(forms::testing::TitleBarHasButtons(*form_));
+  EXPECT_TRUE(forms::testing::Sizeable(*form_));
 }
 
-#include "mainwindow_test.moc"
+TEST_F(Form1Test, FieldsAreTheDesignedControlsShowingTheirTexts) {
+  const forms::TObject* fields[] = {form_->Label1, form_->Label2, form_->Label3, form_->Label4,
+                                    form_->Edit1,  form_->Edit2,  form_->Button1, form_->Button2};
+  ASSERT_EQ(std::size(fields), std::size(kControls));
+  for (std::size_t i = 0; i < std::size(kControls); ++i) {
+    const DesignedControl& designed = kControls[i];
+    SCOPED_TRACE(designed.name);
+    ASSERT_NE(fields[i], nullptr);
+    EXPECT_EQ(form_->FindComponent(designed.name), fields[i]);
+    EXPECT_TRUE(forms::testing::IsShown(*fields[i]));
+    EXPECT_EQ(ShownText(*fields[i]), designed.text);
+  }
+  // The same texts through the API.
+  EXPECT_EQ(form_->Label4->Caption(), kReady);
+  EXPECT_EQ(form_->Edit1->Text(), "100");
+  EXPECT_EQ(form_->Edit2->Text(), "12,7");
+  EXPECT_EQ(form_->Button1->Caption(), "Вычислить");
+  EXPECT_EQ(form_->Button2->Caption(), "Завершить");
+}
+
+// At every density the tests can give the window: the font's height follows
+// the density; every control's edges follow the height of "0" in it, against
+// the designed 17 pixels; the edit boxes are that height plus 8 pixels high,
+// the self-sizing labels fit their texts; the window itself keeps its
+// designed place and size.
+TEST_F(Form1Test, LayoutFollowsTheDensity) {
+  for (const int density : forms::testing::DensitiesToTry(*form_)) {
+    SCOPED_TRACE(std::to_string(density) + " dpi");
+    forms::testing::MoveToDensity(*form_, density);
+    EXPECT_EQ(forms::testing::PixelsPerInch(*form_), density);
+    EXPECT_EQ(forms::testing::FontHeight(*form_), forms::ScaleByRatio(15, density, 96));
+    const int textHeight = forms::testing::TextHeight(*form_);
+    if (density == 96) {
+      EXPECT_EQ(textHeight, kDesignedTextHeight);
+    }
+    EXPECT_EQ(forms::testing::Frame(*form_), kFrame);
+    for (const DesignedControl& designed : kControls) {
+      SCOPED_TRACE(designed.name);
+      const forms::TObject& control = *form_->FindComponent(designed.name);
+      EXPECT_TRUE(forms::testing::UsesFormsFont(control, *form_));
+      const Bounds scaled = forms::ScaleBounds(designed.bounds, textHeight, kDesignedTextHeight);
+      Bounds expected = scaled;
+      if (designed.kind == Kind::kFittedLabel) {
+        const Bounds extent = forms::testing::TextExtent(*form_, designed.text);
+        expected.width = extent.width;
+        expected.height = extent.height;
+      } else if (designed.kind == Kind::kEdit) {
+        expected.height = textHeight + 8;
+      }
+      EXPECT_EQ(forms::testing::Place(control), expected);
+      EXPECT_EQ(forms::testing::WrapsWords(control), designed.kind == Kind::kFixedLabel);
+    }
+  }
+}
+
+TEST_F(Form1Test, ScrollBarsAppearOnlyWhenTheControlsDoNotFit) {
+  using forms::testing::ShownScrollBars;
+  EXPECT_EQ(ShownScrollBars(*form_), (forms::testing::ScrollBars{false, false}));
+  forms::testing::Resize(*form_, 300, 200);
+  EXPECT_EQ(ShownScrollBars(*form_), (forms::testing::ScrollBars{true, true}));
+  // Scrolled to the end, the controls' far edges (Button1's and Button2's
+  // right, Button2's and Label4's bottom) meet the client area's.
+  forms::testing::ScrollToTheEnd(*form_);
+  const Bounds client = forms::testing::ClientArea(*form_);
+  EXPECT_EQ(forms::testing::PlaceInWindow(*form_->Button2).Right(), client.width);
+  EXPECT_EQ(forms::testing::PlaceInWindow(*form_->Button2).Bottom(), client.height);
+  EXPECT_EQ(forms::testing::PlaceInWindow(*form_->Label4).Bottom(), client.height);
+  // Enlarged, the window only gains space: the controls are back where they
+  // were designed.
+  forms::testing::Resize(*form_, 900, 700);
+  EXPECT_EQ(ShownScrollBars(*form_), (forms::testing::ScrollBars{false, false}));
+  EXPECT_EQ(forms::testing::PlaceInWindow(*form_->Button2), (Bounds{328, 224, 121, 25}));
+  EXPECT_EQ(forms::testing::Place(*form_->Button2), (Bounds{328, 224, 121, 25}));
+}
+
+// ---- The keyboard and the focus
+
+TEST_F(Form1Test, StartsInTheDistanceWithItsTextSelectedForTyping) {
+  EXPECT_EQ(Focused(*form_), form_->Edit1);
+  EXPECT_EQ(forms::testing::SelectedText(*form_->Edit1), "100");
+  forms::testing::TypeText("250");
+  EXPECT_EQ(form_->Edit1->Text(), "250");
+}
+
+TEST_F(Form1Test, TypedTextGoesInUnfiltered) {
+  forms::testing::Focus(*form_->Edit2);
+  forms::testing::TypeText("4,3 мин; ½ & €");
+  EXPECT_EQ(form_->Edit2->Text(), "4,3 мин; ½ & €");
+}
+
+TEST_F(Form1Test, TabAndShiftTabFollowTheTabOrderAndWrap) {
+  const struct {
+    bool shift;
+    std::vector<const forms::TObject*> order;  // after each press, from Edit1
+  } cycles[] = {
+      {false, {form_->Edit2, form_->Button1, form_->Button2, form_->Edit1}},
+      {true, {form_->Button2, form_->Button1, form_->Edit2, form_->Edit1}},
+  };
+  for (const auto& cycle : cycles) {
+    SCOPED_TRACE(cycle.shift ? "Shift+Tab" : "Tab");
+    ASSERT_EQ(Focused(*form_), form_->Edit1);
+    for (const forms::TObject* expected : cycle.order) {
+      Press(Key::kTab, cycle.shift);
+      EXPECT_EQ(Focused(*form_), expected);
+    }
+  }
+  EXPECT_EQ(form_->Edit1->Text(), "100") << "Tab types nothing";
+  EXPECT_EQ(form_->Edit2->Text(), "12,7") << "Tab types nothing";
+}
+
+TEST_F(Form1Test, AnEditBoxReachedByTheKeyboardSelectsItsWholeText) {
+  EXPECT_EQ(forms::testing::SelectedText(*form_->Edit2), "");
+  Press(Key::kTab);
+  EXPECT_EQ(forms::testing::SelectedText(*form_->Edit2), "12,7");
+  Press(Key::kTab, /*shift=*/true);
+  EXPECT_EQ(forms::testing::SelectedText(*form_->Edit1), "100");
+}
+
+TEST_F(Form1Test, TheFocusedButtonShowsAsTheDefaultAndOnlyIt) {
+  using forms::testing::ShowsAsDefault;
+  EXPECT_FALSE(ShowsAsDefault(*form_->Button1));
+  EXPECT_FALSE(ShowsAsDefault(*form_->Button2));
+  const struct {
+    const forms::TObject* focused;  // after a Tab
+    bool button1;
+    bool button2;
+  } steps[] = {
+      {form_->Edit2, false, false},
+      {form_->Button1, true, false},
+      {form_->Button2, false, true},
+      {form_->Edit1, false, false},
+  };
+  for (const auto& step : steps) {
+    Press(Key::kTab);
+    ASSERT_EQ(Focused(*form_), step.focused);
+    EXPECT_EQ(ShowsAsDefault(*form_->Button1), step.button1);
+    EXPECT_EQ(ShowsAsDefault(*form_->Button2), step.button2);
+  }
+}
+
+TEST_F(Form1Test, EnterAndSpacePressTheFocusedButton) {
+  const struct {
+    const char* name;
+    Key key;
+  } keys[] = {{"Enter", Key::kEnter}, {"keypad Enter", Key::kKeypadEnter}, {"Space", Key::kSpace}};
+  for (const auto& key : keys) {
+    SCOPED_TRACE(key.name);
+    form_->Label4->SetCaption("");
+    TabTo(form_->Button1);
+    Press(key.key);
+    EXPECT_EQ(form_->Label4->Caption(), kStartingReport);
+  }
+}
+
+TEST_F(Form1Test, ArrowsOnAButtonMoveTheFocusAlongTheTabOrder) {
+  const struct {
+    const char* name;
+    forms::TObject* from;
+    Key key;
+    const forms::TObject* to;
+  } moves[] = {
+      {"Right", form_->Button1, Key::kRight, form_->Button2},
+      {"Down", form_->Button1, Key::kDown, form_->Button2},
+      {"Left", form_->Button1, Key::kLeft, form_->Edit2},
+      {"Up", form_->Button1, Key::kUp, form_->Edit2},
+      {"Right wraps", form_->Button2, Key::kRight, form_->Edit1},
+      {"Down wraps", form_->Button2, Key::kDown, form_->Edit1},
+      {"Left back", form_->Button2, Key::kLeft, form_->Button1},
+  };
+  for (const auto& move : moves) {
+    SCOPED_TRACE(move.name);
+    forms::testing::Focus(*move.from);
+    ASSERT_EQ(Focused(*form_), move.from);
+    Press(move.key);
+    EXPECT_EQ(Focused(*form_), move.to);
+  }
+  EXPECT_EQ(form_->Label4->Caption(), kReady) << "no button was pressed";
+}
+
+TEST_F(Form1Test, EnterAndEscInAnEditBoxDoNothing) {
+  form_->Edit2->SetText("0");  // a calculation would fail
+  const struct {
+    const char* name;
+    Key key;
+  } keys[] = {{"Enter", Key::kEnter}, {"keypad Enter", Key::kKeypadEnter}, {"Esc", Key::kEscape}};
+  for (forms::TEdit* edit : {form_->Edit1, form_->Edit2}) {
+    for (const auto& key : keys) {
+      SCOPED_TRACE(key.name);
+      forms::testing::Focus(*edit);
+      const std::string before = edit->Text();
+      EXPECT_FALSE(WhileErrorBoxOpens([&] { Press(key.key); }).shown);
+      EXPECT_EQ(Focused(*form_), edit);
+      EXPECT_EQ(edit->Text(), before);
+      EXPECT_EQ(form_->Label4->Caption(), kReady);
+      EXPECT_TRUE(forms::testing::IsShown(*form_));
+    }
+  }
+}
+
+TEST_F(Form1Test, TheFocusComesBackWhenTheWindowIsActiveAgain) {
+  TabTo(form_->Button1);
+  forms::testing::OtherWindow other;
+  EXPECT_NE(Focused(*form_), form_->Button1);
+  forms::testing::Activate(*form_);
+  EXPECT_EQ(Focused(*form_), form_->Button1);
+}
+
+// ---- Pasting: an edit box keeps the pasted text up to its first line break
+
+TEST_F(Form1Test, PastedTextKeepsItsFirstLine) {
+  const struct {
+    std::string_view clipboard;
+    std::string_view result;  // pasted over the whole of "12,7"
+  } cases[] = {
+      {"4,30\r\n", "4,30"}, {"4,30\n5", "4,30"}, {"4,30\r5", "4,30"},
+      {"\r\n4,30", ""},     {"4,30", "4,30"},    {"4\t30", "4\t30"},
+  };
+  for (const auto& pasted : cases) {
+    SCOPED_TRACE(std::string(pasted.clipboard));
+    form_->Edit2->SetText("12,7");
+    forms::testing::Focus(*form_->Edit2);
+    forms::testing::SelectAll(*form_->Edit2);
+    forms::testing::Paste(pasted.clipboard);
+    EXPECT_EQ(form_->Edit2->Text(), pasted.result);
+  }
+}
+
+// ---- Calculating
+
+TEST_F(Form1Test, TheStartingTextsGiveTheStartingReportEveryTime) {
+  form_->Button1->Click();
+  EXPECT_EQ(form_->Label4->Caption(), kStartingReport);
+  EXPECT_EQ(ShownText(*form_->Label4), kStartingReportShown);
+  EXPECT_EQ(forms::testing::Place(*form_->Label4), (Bounds{48, 152, 217, 97}));
+  form_->Button1->Click();
+  EXPECT_EQ(form_->Label4->Caption(), kStartingReport);
+}
+
+TEST_F(Form1Test, ANewTimeReplacesTheWholeReport) {
+  form_->Button1->Click();
+  Calculate("100", "0,5");
+  EXPECT_EQ(form_->Label4->Caption(),
+            "Дистанция: 100 м\rВремя: 0 мин 50 сек \rСкорость: 7,20 км/час");
+}
+
+TEST_F(Form1Test, ClickingTheButtonWithTheMouseCalculates) {
+  forms::testing::ClickWithMouse(*form_->Button1);
+  EXPECT_EQ(form_->Label4->Caption(), kStartingReport);
+}
+
+// ---- The error box: the calculation's errors (speed/speed_test.cc holds
+// them all) reach it through the window, which then carries on
+
+std::string Digits(std::size_t count) { return std::string(count, '7'); }
+
+TEST_F(Form1Test, AnErrorShowsInTheErrorBoxAndTheWindowCarriesOn) {
+  const struct {
+    const char* name;
+    std::string distance;
+    std::string_view time;
+    std::string message;
+  } cases[] = {
+      {"distance not a number", "abc", "12,7", "'abc' is not a valid integer value."},
+      {"markup stays text", "<b>1</b>", "1", "'<b>1</b>' is not a valid integer value."},
+      {"a full stop for a comma", "100", "12.7", "'12.7' is not a valid floating point value."},
+      {"zero time", "100", "0", "Floating point division by zero."},
+      // As long as an edit box takes: the whole message, however long.
+      {"32,767 digits", Digits(32767), "12,7",
+       "'" + Digits(32767) + "' is not a valid integer value."},
+  };
+  for (const auto& failing : cases) {
+    SCOPED_TRACE(failing.name);
+    Calculate("100", "12,7");  // a report to keep
+    form_->Edit1->SetText(failing.distance);
+    form_->Edit2->SetText(failing.time);
+    ASSERT_EQ(form_->Edit1->Text(), failing.distance) << "the edit box cut the text";
+    const auto box = WhileErrorBoxOpens([&] { form_->Button1->Click(); });
+    ASSERT_TRUE(box.shown);
+    EXPECT_TRUE(box.text == failing.message)
+        << "shown: " << box.text.substr(0, 80) << "… (" << box.text.size() << " bytes)";
+    EXPECT_EQ(box.title, forms::Application->Title());
+    EXPECT_EQ(box.title, "mainwindow_test");
+    EXPECT_TRUE(box.stopIcon);
+    EXPECT_TRUE(box.oneOkButton);
+    EXPECT_TRUE(box.modal) << "the window took input while the box was open";
+    // The window is as it was, and carries on.
+    EXPECT_EQ(form_->Label4->Caption(), kStartingReport);
+    EXPECT_TRUE(form_->Edit1->Text() == failing.distance);
+    EXPECT_EQ(form_->Edit2->Text(), failing.time);
+    EXPECT_TRUE(forms::testing::IsShown(*form_));
+    Calculate("100", "1");
+    EXPECT_EQ(form_->Label4->Caption(),
+              "Дистанция: 100 м\rВремя: 1 мин 0 сек \rСкорость: 6,00 км/час");
+  }
+}
+
+TEST_F(Form1Test, TheStartingCaptionStaysAfterAFailure) {
+  form_->Edit2->SetText("0");
+  EXPECT_TRUE(WhileErrorBoxOpens([&] { form_->Button1->Click(); }).shown);
+  EXPECT_EQ(form_->Label4->Caption(), kReady);
+}
+
+TEST_F(Form1Test, TheFocusReturnsWhereItWasAfterTheErrorBox) {
+  form_->Edit1->SetText("abc");
+  TabTo(form_->Button1);
+  const auto box = WhileErrorBoxOpens([] { Press(Key::kEnter); });
+  ASSERT_TRUE(box.shown);
+  EXPECT_EQ(box.text, "'abc' is not a valid integer value.");
+  forms::testing::Activate(*form_);
+  EXPECT_EQ(Focused(*form_), form_->Button1);
+  EXPECT_EQ(form_->Label4->Caption(), kReady);
+}
+
+// ---- The decimal symbol of the user's regional settings
+
+TEST_F(Form1Test, ADecimalSymbolChangedInTheSettingsCountsFromTheNextCalculation) {
+  EXPECT_EQ(forms::Application->DecimalSeparator(), U',');
+  form_->Button1->Click();
+  EXPECT_EQ(form_->Label4->Caption(), kStartingReport);
+  {
+    const forms::testing::UsersDecimalSymbol fullStop(U'.');
+    EXPECT_EQ(forms::Application->DecimalSeparator(), U'.');
+    const auto box = WhileErrorBoxOpens([&] { form_->Button1->Click(); });
+    EXPECT_EQ(box.text, "'12,7' is not a valid floating point value.");
+    Calculate("100", "12.7");
+    EXPECT_EQ(form_->Label4->Caption(),
+              "Дистанция: 100 м\rВремя: 12 мин 70 сек \rСкорость: 0.46 км/час");
+  }
+  EXPECT_EQ(forms::Application->DecimalSeparator(), U',');
+}
+
+// ---- Closing
+
+TEST_F(Form1Test, FinishClosesTheWindow) {
+  form_->Button2->Click();
+  EXPECT_FALSE(forms::testing::IsShown(*form_));
+}
+
+// Closing the main form ends the event loop, and Run returns 0. Last: the
+// application's main form is made once and lives as long as the program, so
+// each case shows it again.
+class Form1MainTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(Form1MainTest, ClosingTheMainFormEndsRunWithZero) {
+  const bool byButton = GetParam();
+  if (forms::Application->MainForm() == nullptr) forms::Application->CreateForm(Form1);
+  Form1 = static_cast<TForm1*>(forms::Application->MainForm());
+  ASSERT_NE(Form1, nullptr);
+  forms::testing::WhenTheLoopRuns([byButton] {
+    EXPECT_TRUE(forms::testing::IsShown(*Form1));
+    if (byButton) {
+      Form1->Button2->Click();
+    } else {
+      forms::testing::RequestClose(*Form1);
+    }
+  });
+  EXPECT_EQ(forms::Application->Run(), 0);
+  EXPECT_FALSE(forms::testing::IsShown(*Form1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, Form1MainTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& byButton) {
+                           return byButton.param ? "ByFinish" : "ByACloseRequest";
+                         });
+
+}  // namespace

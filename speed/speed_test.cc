@@ -71,9 +71,11 @@ const ErrorCase kErrors[] = {
     {"100 ", "12,7", U',', typeid(EConvertError), "'100 ' is not a valid integer value"},
     {"2147483648", "12,7", U',', typeid(EConvertError),
      "'2147483648' is not a valid integer value"},
+    {"<b>1</b>", "1", U',', typeid(EConvertError), "'<b>1</b>' is not a valid integer value"},
     // The distance is read first, so its error wins.
     {"abc", "xyz", U',', typeid(EConvertError), "'abc' is not a valid integer value"},
     {"100", "12,7", U'.', typeid(EConvertError), "'12,7' is not a valid floating point value"},
+    {"100", "12.7", U',', typeid(EConvertError), "'12.7' is not a valid floating point value"},
     {"100", "", U',', typeid(EConvertError), "'' is not a valid floating point value"},
     {"100", "1E4933", U',', typeid(EConvertError), "'1E4933' is not a valid floating point value"},
     {"100", "1,18973149535723176503E4932", U',', typeid(EConvertError),
@@ -85,8 +87,10 @@ const ErrorCase kErrors[] = {
      "'1E-5000' is not a valid floating point value"},
     {"100", "1,18973149535723176502E4932", U',', typeid(EOverflow), "Floating point overflow"},
     {"100", "1E309", U',', typeid(EOverflow), "Floating point overflow"},
+    {"100", "1E400", U',', typeid(EOverflow), "Floating point overflow"},
     {"100", "-1,8E308", U',', typeid(EOverflow), "Floating point overflow"},
     {"100", "92233720368547758,08", U',', typeid(EInvalidOp), "Invalid floating point operation"},
+    {"100", "1E17", U',', typeid(EInvalidOp), "Invalid floating point operation"},
     {"100", "-1E17", U',', typeid(EInvalidOp), "Invalid floating point operation"},
     {"100", "1E308", U',', typeid(EInvalidOp), "Invalid floating point operation"},
     // Anything below 0,01 in magnitude is 0 seconds.

@@ -67,14 +67,13 @@ inline constexpr std::chrono::milliseconds kBoxWaitLimit{10'000};
 // The wait is bounded, so that an unexpected window cannot hang the test: a
 // second box, or a modal window that is not an error box, is closed at once;
 // when the action still runs after `limit`, any modal window left is closed
-// too. Each of these fails the running test with a message naming what was
-// waited for, `what`.
-inline SeenBox WhileBoxIsOpen(const std::function<void()>& action,
-                              const std::function<void(ErrorBox*)>& inspect = {},
-                              const char* what = "the action and its error box",
-                              std::chrono::milliseconds limit = kBoxWaitLimit) {
+// too. Each of these adds to `failures` a message naming what was waited
+// for, `what`; the caller fails its test with them (WhileBoxIsOpen, for
+// QtTest, does).
+inline SeenBox WatchErrorBox(const std::function<void()>& action,
+                             const std::function<void(ErrorBox*)>& inspect, const char* what,
+                             std::chrono::milliseconds limit, QStringList& failures) {
   SeenBox seen;
-  QStringList failures;
   const QDeadlineTimer deadline(limit);
   bool overtime = false;
   QPointer<ErrorBox> seenBox;
@@ -139,10 +138,27 @@ inline SeenBox WhileBoxIsOpen(const std::function<void()>& action,
   watcher.start();
   action();
   watcher.stop();
+  return seen;
+}
+
+// WatchErrorBox for a QtTest suite: whatever went wrong fails the running
+// test.
+inline SeenBox WhileBoxIsOpen(const std::function<void()>& action,
+                              const std::function<void(ErrorBox*)>& inspect = {},
+                              const char* what = "the action and its error box",
+                              std::chrono::milliseconds limit = kBoxWaitLimit) {
+  QStringList failures;
+  SeenBox seen = WatchErrorBox(action, inspect, what, limit, failures);
   if (!failures.isEmpty())
     QTest::qFail(qPrintable(failures.join(QLatin1String("; "))), __FILE__, __LINE__);
   return seen;
 }
+
+// For a GoogleTest program's main (forms/qt/testing_main.cc), once: an error
+// box that opens outside forms::testing::WhileErrorBoxOpens
+// (forms/screen_user.h) fails the running test and is closed, so that no
+// test waits on a box nobody will answer. Defined in screen_user.cc.
+void FailOnUnexpectedErrorBoxes();
 
 // Sets environment variables for the length of a test, and puts every one it
 // touched back as it was, set or unset, when it goes out of scope, whether

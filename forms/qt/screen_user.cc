@@ -1,0 +1,333 @@
+// The user at the screen (forms/screen_user.h) on Qt: QTest's key and mouse
+// events, Qt's clipboard, the widgets' own state, and the error box through
+// forms/qt/testing.h.
+#include "forms/screen_user.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+#include "forms/application.h"
+#include "forms/common/scaling.h"
+#include "forms/label.h"
+#include "forms/qt/testing.h"
+
+namespace forms::testing {
+
+namespace {
+
+// How long a window may take to become active.
+constexpr int kActivationLimitMs = 5000;
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const QWidget& Widget(const TObject& control) {
+  const auto* widget = dynamic_cast<const QWidget*>(&control);
+  // Every control of the Qt port is a widget; a test that names something
+  // else is wrong, and stops here.
+  if (widget == nullptr) std::abort();
+  return *widget;
+}
+
+QWidget& Widget(TObject& control) {
+  return const_cast<QWidget&>(Widget(static_cast<const TObject&>(control)));
+}
+
+Bounds ToBounds(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
+
+Qt::Key QtKey(Key key) {
+  switch (key) {
+    case Key::kTab:
+      return Qt::Key_Tab;
+    case Key::kEnter:
+      return Qt::Key_Return;
+    case Key::kKeypadEnter:
+      return Qt::Key_Enter;
+    case Key::kSpace:
+      return Qt::Key_Space;
+    case Key::kEscape:
+      return Qt::Key_Escape;
+    case Key::kLeft:
+      return Qt::Key_Left;
+    case Key::kRight:
+      return Qt::Key_Right;
+    case Key::kUp:
+      return Qt::Key_Up;
+    case Key::kDown:
+      return Qt::Key_Down;
+  }
+  return Qt::Key_unknown;
+}
+
+// Where key events go: the widget with the focus, or else the active window.
+QWidget* KeyTarget() {
+  QWidget* target = QApplication::focusWidget();
+  if (target == nullptr) target = QApplication::activeWindow();
+  EXPECT_NE(target, nullptr) << "no window takes the keyboard";
+  return target;
+}
+
+}  // namespace
+
+void Press(Key key, bool shift) {
+  if (QWidget* target = KeyTarget()) {
+    QTest::keyClick(target, QtKey(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
+  }
+  // What the key posted is handled too, as the program's event loop would.
+  QApplication::processEvents();
+}
+
+void TypeText(std::string_view text) {
+  QWidget* target = KeyTarget();
+  if (target == nullptr) return;
+  // One key event per character, carrying its text, as a keyboard layout
+  // gives it (QTest's own key clicks know Latin-1 alone).
+  const QString typed = FromUtf8(text);
+  for (qsizetype i = 0; i < typed.size(); ++i) {
+    const qsizetype length = typed[i].isHighSurrogate() && i + 1 < typed.size() ? 2 : 1;
+    const QString character = typed.mid(i, length);
+    i += length - 1;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
+    QApplication::sendEvent(target, &release);
+  }
+}
+
+void Paste(std::string_view text) {
+  QApplication::clipboard()->setText(FromUtf8(text));
+  if (QWidget* target = KeyTarget()) QTest::keySequence(target, QKeySequence::Paste);
+}
+
+void ClickWithMouse(const TObject& control) {
+  auto& widget = const_cast<QWidget&>(Widget(control));
+  QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, widget.rect().center());
+}
+
+void Activate(TForm& form) {
+  form.Show();
+  form.activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&form, kActivationLimitMs));
+}
+
+OtherWindow::OtherWindow() : window_(new QWidget) {
+  auto* window = static_cast<QWidget*>(window_);
+  window->setWindowTitle(QStringLiteral("other"));
+  window->resize(50, 50);
+  window->show();
+  window->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(window, kActivationLimitMs));
+}
+
+OtherWindow::~OtherWindow() { delete static_cast<QWidget*>(window_); }
+
+void Focus(TObject& control) { Widget(control).setFocus(Qt::TabFocusReason); }
+
+const TObject* Focused(const TForm& form) {
+  QWidget* focus = QApplication::focusWidget();
+  if (focus == nullptr || focus->window() != &form) return nullptr;
+  return dynamic_cast<const TObject*>(focus);
+}
+
+void SelectAll(TEdit& edit) { edit.selectAll(); }
+
+std::string SelectedText(const TEdit& edit) { return edit.selectedText().toStdString(); }
+
+bool ShowsAsDefault(const TButton& button) { return button.isDefault(); }
+
+void RequestClose(TForm& form) {
+  // As a window manager's close request reaches the program: through the
+  // platform's window.
+  if (QWindow* window = form.windowHandle()) {
+    window->close();
+  } else {
+    form.close();
+  }
+}
+
+void WhenTheLoopRuns(std::function<void()> action) {
+  QTimer::singleShot(0, Application, std::move(action));
+}
+
+std::string Caption(const TForm& form) { return form.windowTitle().toStdString(); }
+
+Bounds Frame(const TForm& form) { return ToBounds(form.frameGeometry()); }
+
+bool TitleBarHasButtons(const TForm& form) {
+  const Qt::WindowFlags flags = form.windowFlags();
+  // Without CustomizeWindowHint Qt asks for the platform's usual buttons.
+  return !flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowSystemMenuHint) ||
+         flags.testFlag(Qt::WindowCloseButtonHint) ||
+         flags.testFlag(Qt::WindowMinimizeButtonHint) ||
+         flags.testFlag(Qt::WindowMaximizeButtonHint);
+}
+
+bool Sizeable(const TForm& form) {
+  // QWIDGETSIZE_MAX is 16777215; a window the user may size freely has no
+  // limit of its own.
+  return form.minimumWidth() <= 1 && form.minimumHeight() <= 1 && form.maximumWidth() > 10000 &&
+         form.maximumHeight() > 10000;
+}
+
+bool IsShown(const TObject& control) { return Widget(control).isVisible(); }
+
+bool IsShown(const TForm& form) { return form.isVisible(); }
+
+std::string ShownText(const TObject& control) {
+  // A label shows each line break as "\n" already.
+  if (const auto* label = dynamic_cast<const TLabel*>(&control)) return label->text().toStdString();
+  if (const auto* edit = dynamic_cast<const TEdit*>(&control)) return edit->text().toStdString();
+  if (const auto* button = dynamic_cast<const TButton*>(&control)) {
+    return button->text().toStdString();
+  }
+  ADD_FAILURE() << "a control of no known class";
+  return {};
+}
+
+bool WrapsWords(const TObject& control) {
+  const auto* label = dynamic_cast<const TLabel*>(&control);
+  return label != nullptr && label->wordWrap();
+}
+
+Bounds Place(const TObject& control) { return ToBounds(Widget(control).geometry()); }
+
+Bounds PlaceInWindow(const TObject& control) {
+  const QWidget& widget = Widget(control);
+  // The form's widget is its window's client area: the frame lies outside it.
+  const QPoint corner = widget.mapTo(widget.window(), QPoint(0, 0));
+  return {corner.x(), corner.y(), widget.width(), widget.height()};
+}
+
+Bounds ClientArea(const TForm& form) {
+  const QWidget* viewport = form.ScrollArea()->viewport();
+  return {0, 0, viewport->width(), viewport->height()};
+}
+
+void Resize(TForm& form, int width, int height) {
+  QMargins frame;
+  if (const QWindow* window = form.windowHandle()) frame = window->frameMargins();
+  form.resize(width - frame.left() - frame.right(), height - frame.top() - frame.bottom());
+  // The scroll area lays itself out when the events it posted are handled.
+  QApplication::sendPostedEvents();
+  QApplication::processEvents();
+}
+
+ScrollBars ShownScrollBars(const TForm& form) {
+  return {form.ScrollArea()->horizontalScrollBar()->isVisible(),
+          form.ScrollArea()->verticalScrollBar()->isVisible()};
+}
+
+void ScrollToTheEnd(TForm& form) {
+  for (QScrollBar* bar : {form.ScrollArea()->horizontalScrollBar(),
+                          form.ScrollArea()->verticalScrollBar()}) {
+    bar->setValue(bar->maximum());
+  }
+  QApplication::processEvents();
+}
+
+int PixelsPerInch(const TForm& form) { return form.logicalDpiY(); }
+
+std::vector<int> DensitiesToTry(const TForm& form) {
+  // A form takes its screen's density when it is made; the tests' offscreen
+  // screen is given its density by QT_FONT_DPI or a screen configuration.
+  return {PixelsPerInch(form)};
+}
+
+void MoveToDensity(TForm& form, int pixelsPerInch) {
+  EXPECT_EQ(pixelsPerInch, PixelsPerInch(form))
+      << "a form on Qt keeps the density of the screen it was made on";
+}
+
+int FontHeight(const TForm& form) { return form.font().pixelSize(); }
+
+int TextHeight(const TForm& form) { return forms::TextHeight(form.font()); }
+
+bool UsesFormsFont(const TObject& control, const TForm& form) {
+  return Widget(control).font() == form.font();
+}
+
+Bounds TextExtent(const TForm& form, std::string_view text) {
+  // As QLabel's size hint for one line of plain text, in whole pixels.
+  const double width = QFontMetricsF(form.font()).horizontalAdvance(FromUtf8(text));
+  return {0, 0, static_cast<int>(std::ceil(width)), forms::TextHeight(form.font())};
+}
+
+namespace {
+
+// How many WhileErrorBoxOpens are running; while none is, an error box is
+// unexpected.
+int watching = 0;
+
+}  // namespace
+
+void FailOnUnexpectedErrorBoxes() {
+  auto* guard = new QTimer(Application);
+  guard->setInterval(50);
+  QObject::connect(guard, &QTimer::timeout, [] {
+    auto* box = qobject_cast<ErrorBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || watching > 0) return;
+    ADD_FAILURE() << "an error box opened that no test waited for: \""
+                  << box->Text().toStdString() << "\"";
+    box->reject();
+  });
+  guard->start();
+}
+
+ErrorBoxSeen WhileErrorBoxOpens(const std::function<void()>& action) {
+  ++watching;
+  QStringList failures;
+  const SeenBox box = WatchErrorBox(action, {}, "the action and its error box",
+                                    std::chrono::milliseconds(60'000), failures);
+  --watching;
+  for (const QString& failure : failures) ADD_FAILURE() << failure.toStdString();
+  ErrorBoxSeen seen;
+  seen.shown = box.shown;
+  seen.title = box.title.toStdString();
+  // The text view wraps the lines it shows without adding line breaks.
+  seen.text = box.shownText.toStdString();
+  EXPECT_EQ(box.shownText, box.text) << "the box shows another text than it was given";
+  seen.stopIcon = box.icon == QStyle::SP_MessageBoxCritical && box.iconIsTheStyles;
+  seen.oneOkButton = box.standardButtons == QDialogButtonBox::Ok && box.buttonCount == 1;
+  seen.modal = box.modality == Qt::ApplicationModal && box.visible;
+  return seen;
+}
+
+UsersDecimalSymbol::UsersDecimalSymbol(char32_t symbol) {
+  // On Linux the program reads the number format at every calculation; the
+  // locale named at launch, LC_ALL, outranks the desktop's, so setting it is
+  // the user's change as the program sees it.
+  wasSet_ = qEnvironmentVariableIsSet("LC_ALL");
+  previous_ = qgetenv("LC_ALL").toStdString();
+  if (symbol == U'.') {
+    qputenv("LC_ALL", "en_US.UTF-8");
+  } else if (symbol == U',') {
+    qputenv("LC_ALL", "de_DE.UTF-8");
+  } else {
+    ADD_FAILURE() << "no locale here has the decimal symbol U+" << std::hex
+                  << static_cast<unsigned>(symbol);
+  }
+}
+
+UsersDecimalSymbol::~UsersDecimalSymbol() {
+  if (wasSet_) {
+    qputenv("LC_ALL", QByteArray::fromStdString(previous_));
+  } else {
+    qunsetenv("LC_ALL");
+  }
+}
+
+}  // namespace forms::testing

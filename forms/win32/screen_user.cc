@@ -1,0 +1,325 @@
+// The user at the screen (forms/screen_user.h) on Win32: input through
+// SendInput, the windows' own state read back with their messages, and the
+// error box caught as it opens (forms/win32/testing.h).
+#include "forms/screen_user.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <utility>
+
+#include "forms/application.h"
+#include "forms/label.h"
+#include "forms/win32/testing.h"
+
+namespace forms::testing {
+
+namespace {
+
+HWND Handle(const TObject& control) {
+  const auto* native = dynamic_cast<const TWinControl*>(&control);
+  // Every control of the Win32 port is a TWinControl; a test that names
+  // something else is wrong, and stops here.
+  if (native == nullptr) std::abort();
+  return native->Handle();
+}
+
+Bounds ToBounds(const RECT& rect) {
+  return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+std::wstring WithoutCarriageReturns(std::wstring text) {
+  std::erase(text, L'\r');
+  return text;
+}
+
+WORD VirtualKey(Key key) {
+  switch (key) {
+    case Key::kTab:
+      return VK_TAB;
+    case Key::kEnter:
+    case Key::kKeypadEnter:
+      return VK_RETURN;
+    case Key::kSpace:
+      return VK_SPACE;
+    case Key::kEscape:
+      return VK_ESCAPE;
+    case Key::kLeft:
+      return VK_LEFT;
+    case Key::kRight:
+      return VK_RIGHT;
+    case Key::kUp:
+      return VK_UP;
+    case Key::kDown:
+      return VK_DOWN;
+  }
+  return 0;
+}
+
+INPUT KeyInput(WORD key, DWORD flags) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.dwFlags = flags;
+  return input;
+}
+
+void Send(std::vector<INPUT>& inputs) {
+  const UINT sent = SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  EXPECT_EQ(sent, inputs.size());
+  Pump();
+}
+
+// The actions waiting for the message loop, by the id of the thread timer
+// that runs each.
+std::map<UINT_PTR, std::function<void()>> waiting;
+
+void CALLBACK RunWaiting(HWND /*window*/, UINT /*message*/, UINT_PTR id, DWORD /*time*/) {
+  KillTimer(nullptr, id);
+  const auto found = waiting.find(id);
+  if (found == waiting.end()) return;
+  const std::function<void()> action = std::move(found->second);
+  waiting.erase(found);
+  action();
+}
+
+}  // namespace
+
+void Press(Key key, bool shift) {
+  // The keypad's Enter is Enter with the extended-key flag.
+  const DWORD extended = key == Key::kKeypadEnter ? KEYEVENTF_EXTENDEDKEY : 0;
+  std::vector<INPUT> inputs;
+  if (shift) inputs.push_back(KeyInput(VK_SHIFT, 0));
+  inputs.push_back(KeyInput(VirtualKey(key), extended));
+  inputs.push_back(KeyInput(VirtualKey(key), extended | KEYEVENTF_KEYUP));
+  if (shift) inputs.push_back(KeyInput(VK_SHIFT, KEYEVENTF_KEYUP));
+  Send(inputs);
+}
+
+void TypeText(std::string_view text) { Type(win32::Widen(text)); }
+
+void Paste(std::string_view text) {
+  SetClipboardText(win32::Widen(text));
+  PressKey('V', kControl);
+}
+
+void ClickWithMouse(const TObject& control) {
+  RECT frame{};
+  GetWindowRect(Handle(control), &frame);
+  // Absolute mouse positions run from 0 to 65535 across the primary screen.
+  const auto scale = [](LONG at, int extent) {
+    return static_cast<LONG>((at * 65535 + extent / 2) / (extent - 1));
+  };
+  INPUT move{};
+  move.type = INPUT_MOUSE;
+  move.mi.dx = scale((frame.left + frame.right) / 2, GetSystemMetrics(SM_CXSCREEN));
+  move.mi.dy = scale((frame.top + frame.bottom) / 2, GetSystemMetrics(SM_CYSCREEN));
+  move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  INPUT down = move;
+  down.mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
+  INPUT up = move;
+  up.mi.dwFlags |= MOUSEEVENTF_LEFTUP;
+  std::vector<INPUT> inputs{move, down, up};
+  Send(inputs);
+}
+
+void Activate(TForm& form) {
+  form.Show();
+  Activate(form.Handle());
+  EXPECT_EQ(GetActiveWindow(), form.Handle());
+}
+
+OtherWindow::OtherWindow()
+    : window_(CreateWindowExW(0, L"Static", L"other", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr,
+                              nullptr, nullptr, nullptr)) {
+  Activate(static_cast<HWND>(window_));
+}
+
+OtherWindow::~OtherWindow() {
+  DestroyWindow(static_cast<HWND>(window_));
+  Pump();
+}
+
+void Focus(TObject& control) {
+  SetFocus(Handle(control));
+  Pump();
+}
+
+const TObject* Focused(const TForm& form) {
+  const HWND focus = GetFocus();
+  for (const ControlDescription& control : form.Description().controls) {
+    const TWinControl* found = form.Control(control.name);
+    if (found != nullptr && found->Handle() == focus) return found;
+  }
+  return nullptr;
+}
+
+void SelectAll(TEdit& edit) { SendMessageW(edit.Handle(), EM_SETSEL, 0, -1); }
+
+std::string SelectedText(const TEdit& edit) {
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(edit.Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  const std::wstring text = WindowText(edit.Handle());
+  if (start > end || end > text.size()) return {};
+  return win32::Narrow(std::wstring_view(text).substr(start, end - start));
+}
+
+bool ShowsAsDefault(const TButton& button) {
+  return (Style(button.Handle()) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+}
+
+void RequestClose(TForm& form) {
+  // What the system's Close command sends.
+  SendMessageW(form.Handle(), WM_CLOSE, 0, 0);
+}
+
+void WhenTheLoopRuns(std::function<void()> action) {
+  const UINT_PTR id = SetTimer(nullptr, 0, 0, &RunWaiting);
+  ASSERT_NE(id, 0u);
+  waiting[id] = std::move(action);
+}
+
+std::string Caption(const TForm& form) { return win32::Narrow(WindowText(form.Handle())); }
+
+Bounds Frame(const TForm& form) {
+  RECT frame{};
+  GetWindowRect(form.Handle(), &frame);
+  return ToBounds(frame);
+}
+
+bool TitleBarHasButtons(const TForm& form) {
+  // Without the system menu a title bar shows no button at all.
+  return (Style(form.Handle()) & WS_SYSMENU) != 0;
+}
+
+bool Sizeable(const TForm& form) { return (Style(form.Handle()) & WS_THICKFRAME) != 0; }
+
+bool IsShown(const TObject& control) { return IsWindowVisible(Handle(control)) != FALSE; }
+
+bool IsShown(const TForm& form) { return IsWindowVisible(form.Handle()) != FALSE; }
+
+std::string ShownText(const TObject& control) {
+  // A STATIC shows CR LF as one line break.
+  return win32::Narrow(WithoutCarriageReturns(WindowText(Handle(control))));
+}
+
+bool WrapsWords(const TObject& control) {
+  const auto* label = dynamic_cast<const TLabel*>(&control);
+  // A STATIC of style SS_LEFT wraps; SS_LEFTNOWORDWRAP does not.
+  return label != nullptr && label->WordWrap() && (Style(label->Handle()) & SS_TYPEMASK) == SS_LEFT;
+}
+
+Bounds Place(const TObject& control) { return ToBounds(PlaceInParent(Handle(control))); }
+
+Bounds PlaceInWindow(const TObject& control) {
+  RECT place{};
+  GetWindowRect(Handle(control), &place);
+  const TForm* form = TForm::Of(Handle(control));
+  EXPECT_NE(form, nullptr);
+  if (form != nullptr) {
+    MapWindowPoints(HWND_DESKTOP, form->Handle(), reinterpret_cast<POINT*>(&place), 2);
+  }
+  return ToBounds(place);
+}
+
+Bounds ClientArea(const TForm& form) {
+  RECT client{};
+  GetClientRect(form.Handle(), &client);
+  return ToBounds(client);
+}
+
+void Resize(TForm& form, int width, int height) {
+  SetWindowPos(form.Handle(), nullptr, 0, 0, width, height,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Pump();
+}
+
+ScrollBars ShownScrollBars(const TForm& form) {
+  const LONG_PTR style = Style(form.Handle());
+  return {(style & WS_HSCROLL) != 0, (style & WS_VSCROLL) != 0};
+}
+
+void ScrollToTheEnd(TForm& form) {
+  SendMessageW(form.Handle(), WM_HSCROLL, SB_RIGHT, 0);
+  SendMessageW(form.Handle(), WM_VSCROLL, SB_BOTTOM, 0);
+  Pump();
+}
+
+int PixelsPerInch(const TForm& form) { return form.PixelsPerInch(); }
+
+std::vector<int> DensitiesToTry(const TForm& /*form*/) {
+  // 100 %, 125 % and 150 %, the scales Windows offers most.
+  return {96, 120, 144};
+}
+
+void MoveToDensity(TForm& form, int pixelsPerInch) {
+  // As Windows tells a window moved to a screen of another density, with
+  // the frame it suggests there: here, the same one.
+  RECT frame{};
+  GetWindowRect(form.Handle(), &frame);
+  SendMessageW(form.Handle(), WM_DPICHANGED, MAKEWPARAM(pixelsPerInch, pixelsPerInch),
+               reinterpret_cast<LPARAM>(&frame));
+  Pump();
+}
+
+int FontHeight(const TForm& form) {
+  LOGFONTW font{};
+  EXPECT_NE(GetObjectW(form.Font(), sizeof font, &font), 0);
+  return font.lfHeight < 0 ? -font.lfHeight : font.lfHeight;
+}
+
+int TextHeight(const TForm& form) {
+  EXPECT_EQ(form.TextHeight(), win32::TextHeight(form.Font())) << "the form's own measure is old";
+  return win32::TextHeight(form.Font());
+}
+
+bool UsesFormsFont(const TObject& control, const TForm& form) {
+  return reinterpret_cast<HFONT>(SendMessageW(Handle(control), WM_GETFONT, 0, 0)) == form.Font();
+}
+
+Bounds TextExtent(const TForm& form, std::string_view text) {
+  const SIZE size =
+      win32::TextExtent(form.Font(), win32::Widen(text), DT_NOPREFIX | DT_EXPANDTABS);
+  return {0, 0, size.cx, size.cy};
+}
+
+ErrorBoxSeen WhileErrorBoxOpens(const std::function<void()>& action) {
+  MessageBoxWatcher watcher;
+  action();
+  ErrorBoxSeen seen;
+  if (watcher.Seen().empty()) return seen;
+  EXPECT_EQ(watcher.Seen().size(), 1u) << "more than one box opened";
+  const MessageBoxSeen& box = watcher.Seen().front();
+  seen.shown = box.opened;
+  seen.title = win32::Narrow(box.caption);
+  // The program's own box shows a long text in an EDIT, which wraps it
+  // without line breaks; the system's shows it in a STATIC.
+  std::wstring text = box.text;
+  std::erase(text, L'\r');
+  std::erase(text, L'\n');
+  seen.text = win32::Narrow(text);
+  seen.stopIcon = box.icon != nullptr && box.icon == LoadIconW(nullptr, IDI_HAND);
+  seen.oneOkButton = box.buttons == std::vector<int>{IDOK};
+  seen.modal = box.owner != nullptr && !box.ownerEnabled;
+  return seen;
+}
+
+UsersDecimalSymbol::UsersDecimalSymbol(char32_t symbol) {
+  wchar_t previous[8] = {};
+  wasSet_ = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, previous, 8) != 0;
+  previous_ = win32::Narrow(previous);
+  const wchar_t wanted[2] = {static_cast<wchar_t>(symbol), L'\0'};
+  EXPECT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, wanted));
+  DecimalSymbolSetting::Announce();
+}
+
+UsersDecimalSymbol::~UsersDecimalSymbol() {
+  if (wasSet_) SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, win32::Widen(previous_).c_str());
+  DecimalSymbolSetting::Announce();
+}
+
+}  // namespace forms::testing
