@@ -45,6 +45,14 @@ void ClickWithMouse(const TObject& control);
 // Shows `form` and waits until it is the active window.
 void Activate(TForm& form);
 
+// Waits (a few seconds at most) until `form` is the active window again,
+// by itself, and says whether it is.
+bool WaitUntilActive(const TForm& form);
+
+// Whether `form`'s window takes input: no modal window of the program holds
+// it.
+bool TakesInput(const TForm& form);
+
 // Another top-level window of the program, shown and active while it exists,
 // so that a form loses activation to it.
 class OtherWindow {

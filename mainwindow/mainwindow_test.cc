@@ -60,7 +60,10 @@ struct DesignedControl {
 const DesignedControl kControls[] = {
     {"Label1", Kind::kFittedLabel, {16, 40, 106, 17}, "Длина дистанции"},
     {"Label2", Kind::kFittedLabel, {24, 112, 44, 17}, "Время:"},
-    {"Label3", Kind::kFittedLabel, {24, 8, 346, 17}, "Программа вычислит скорость преодоления дистанции"},
+    {"Label3",
+     Kind::kFittedLabel,
+     {24, 8, 346, 17},
+     "Программа вычислит скорость преодоления дистанции"},
     {"Label4", Kind::kFixedLabel, {48, 152, 217, 97}, kReady},
     {"Edit1", Kind::kEdit, {144, 40, 145, 25}, "100"},
     {"Edit2", Kind::kEdit, {144, 104, 145, 25}, "12,7"},
@@ -108,7 +111,7 @@ TEST_F(Form1Test, OpensAtItsDesignedPlaceWithItsCaption) {
 }
 
 TEST_F(Form1Test, FieldsAreTheDesignedControlsShowingTheirTexts) {
-  const forms::TObject* fields[] = {form_->Label1, form_->Label2, form_->Label3, form_->Label4,
+  const forms::TObject* fields[] = {form_->Label1, form_->Label2, form_->Label3,  form_->Label4,
                                     form_->Edit1,  form_->Edit2,  form_->Button1, form_->Button2};
   ASSERT_EQ(std::size(fields), std::size(kControls));
   for (std::size_t i = 0; i < std::size(kControls); ++i) {
@@ -397,6 +400,7 @@ TEST_F(Form1Test, AnErrorShowsInTheErrorBoxAndTheWindowCarriesOn) {
     EXPECT_TRUE(form_->Edit1->Text() == failing.distance);
     EXPECT_EQ(form_->Edit2->Text(), failing.time);
     EXPECT_TRUE(forms::testing::IsShown(*form_));
+    EXPECT_TRUE(forms::testing::TakesInput(*form_));
     Calculate("100", "1");
     EXPECT_EQ(form_->Label4->Caption(),
               "Дистанция: 100 м\rВремя: 1 мин 0 сек \rСкорость: 6,00 км/час");
@@ -415,7 +419,8 @@ TEST_F(Form1Test, TheFocusReturnsWhereItWasAfterTheErrorBox) {
   const auto box = WhileErrorBoxOpens([] { Press(Key::kEnter); });
   ASSERT_TRUE(box.shown);
   EXPECT_EQ(box.text, "'abc' is not a valid integer value.");
-  forms::testing::Activate(*form_);
+  EXPECT_TRUE(forms::testing::WaitUntilActive(*form_));
+  EXPECT_TRUE(forms::testing::TakesInput(*form_));
   EXPECT_EQ(Focused(*form_), form_->Button1);
   EXPECT_EQ(form_->Label4->Caption(), kReady);
 }

@@ -1,5 +1,6 @@
 // Forms built from a description: properties, controls, handlers, font and
 // scaling, window flags and the scrolling client area.
+#include <QFontInfo>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -231,6 +232,7 @@ class FormTest : public QObject {
     // Times New Roman's metric twin, which the program's package depends on,
     // named as installed so that no fallback search is needed.
     QCOMPARE(form->font().families(), QStringList{QStringLiteral("Liberation Serif")});
+    QCOMPARE(QFontInfo(form->font()).family(), QStringLiteral("Liberation Serif"));
     for (QWidget* control : {static_cast<QWidget*>(form->Label), static_cast<QWidget*>(form->Edit),
                              static_cast<QWidget*>(form->Button)}) {
       QCOMPARE(control->font(), form->font());
@@ -285,6 +287,10 @@ class FormTest : public QObject {
     QVERIFY(!form->ScrollArea()->verticalScrollBar()->isVisible());
     form->Button->move(170, 120);
     QTRY_VERIFY(!form->ScrollArea()->horizontalScrollBar()->isVisible());
+    // An enlarged window only gains space, of the client area's colour.
+    form->resize(700, 500);
+    QTRY_COMPARE(form->ClientArea()->geometry(),
+                 QRect(QPoint(0, 0), form->ScrollArea()->viewport()->size()));
   }
 
   void keysNoControlTakesDoNotScroll() {

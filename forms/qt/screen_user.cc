@@ -124,6 +124,14 @@ void Activate(TForm& form) {
   EXPECT_TRUE(QTest::qWaitForWindowActive(&form, kActivationLimitMs));
 }
 
+bool WaitUntilActive(const TForm& form) {
+  return QTest::qWaitForWindowActive(const_cast<TForm*>(&form), kActivationLimitMs);
+}
+
+bool TakesInput(const TForm& form) {
+  return QApplication::activeModalWidget() == nullptr && form.isEnabled();
+}
+
 OtherWindow::OtherWindow() : window_(new QWidget) {
   auto* window = static_cast<QWidget*>(window_);
   window->setWindowTitle(QStringLiteral("other"));
@@ -232,8 +240,8 @@ ScrollBars ShownScrollBars(const TForm& form) {
 }
 
 void ScrollToTheEnd(TForm& form) {
-  for (QScrollBar* bar : {form.ScrollArea()->horizontalScrollBar(),
-                          form.ScrollArea()->verticalScrollBar()}) {
+  for (QScrollBar* bar :
+       {form.ScrollArea()->horizontalScrollBar(), form.ScrollArea()->verticalScrollBar()}) {
     bar->setValue(bar->maximum());
   }
   QApplication::processEvents();
@@ -280,8 +288,8 @@ void FailOnUnexpectedErrorBoxes() {
   QObject::connect(guard, &QTimer::timeout, [] {
     auto* box = qobject_cast<ErrorBox*>(QApplication::activeModalWidget());
     if (box == nullptr || watching > 0) return;
-    ADD_FAILURE() << "an error box opened that no test waited for: \""
-                  << box->Text().toStdString() << "\"";
+    ADD_FAILURE() << "an error box opened that no test waited for: \"" << box->Text().toStdString()
+                  << "\"";
     box->reject();
   });
   guard->start();

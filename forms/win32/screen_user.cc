@@ -131,6 +131,17 @@ void Activate(TForm& form) {
   EXPECT_EQ(GetActiveWindow(), form.Handle());
 }
 
+bool WaitUntilActive(const TForm& form) {
+  // Activation is a message of its own, handled with the others waiting.
+  for (int round = 0; round < 50 && GetActiveWindow() != form.Handle(); ++round) {
+    Pump();
+    Sleep(20);
+  }
+  return GetActiveWindow() == form.Handle();
+}
+
+bool TakesInput(const TForm& form) { return IsWindowEnabled(form.Handle()) != FALSE; }
+
 OtherWindow::OtherWindow()
     : window_(CreateWindowExW(0, L"Static", L"other", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr,
                               nullptr, nullptr, nullptr)) {
@@ -282,8 +293,7 @@ bool UsesFormsFont(const TObject& control, const TForm& form) {
 }
 
 Bounds TextExtent(const TForm& form, std::string_view text) {
-  const SIZE size =
-      win32::TextExtent(form.Font(), win32::Widen(text), DT_NOPREFIX | DT_EXPANDTABS);
+  const SIZE size = win32::TextExtent(form.Font(), win32::Widen(text), DT_NOPREFIX | DT_EXPANDTABS);
   return {0, 0, size.cx, size.cy};
 }
 
@@ -318,7 +328,8 @@ UsersDecimalSymbol::UsersDecimalSymbol(char32_t symbol) {
 }
 
 UsersDecimalSymbol::~UsersDecimalSymbol() {
-  if (wasSet_) SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, win32::Widen(previous_).c_str());
+  if (wasSet_)
+    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, win32::Widen(previous_).c_str());
   DecimalSymbolSetting::Announce();
 }
 
