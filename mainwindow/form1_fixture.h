@@ -10,13 +10,13 @@ namespace mainwindow::testing {
 
 // The window as the program has it: a new TForm1, shown, held by the global
 // Form1 (which Button2Click closes through). The test owns it, so each test
-// starts from the designed state.
+// starts from the designed state. On every port.
 class Form1Fixture {
  public:
   TForm1* Open() {
     form_ = forms::CreateForm<TForm1>();
     Form1 = form_.get();
-    form_->show();
+    form_->Show();
     return form_.get();
   }
 
@@ -26,6 +26,7 @@ class Form1Fixture {
   }
 
   TForm1* operator->() const { return form_.get(); }
+  TForm1& operator*() const { return *form_; }
   TForm1* get() const { return form_.get(); }
 
  private:

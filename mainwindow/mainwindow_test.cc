@@ -16,6 +16,7 @@
 #include "forms/application.h"
 #include "forms/common/scaling.h"
 #include "forms/screen_user.h"
+#include "mainwindow/form1_fixture.h"
 #include "mainwindow/mainwindow.h"
 
 namespace forms {
@@ -73,18 +74,9 @@ const DesignedControl kControls[] = {
 
 class Form1Test : public ::testing::Test {
  protected:
-  // Each test starts from the window as the program opens it: a new TForm1,
-  // held by the global Form1 (which Button2Click closes through), active.
-  void SetUp() override {
-    form_ = forms::CreateForm<TForm1>();
-    Form1 = form_.get();
-    forms::testing::Activate(*form_);
-  }
-
-  void TearDown() override {
-    Form1 = nullptr;
-    form_.reset();
-  }
+  // Each test starts from the window as the program opens it, active.
+  void SetUp() override { forms::testing::Activate(*form_.Open()); }
+  void TearDown() override { form_.Release(); }
 
   void Calculate(std::string_view distance, std::string_view time) {
     form_->Edit1->SetText(distance);
@@ -98,7 +90,7 @@ class Form1Test : public ::testing::Test {
     ASSERT_EQ(Focused(*form_), control);
   }
 
-  std::unique_ptr<TForm1> form_;
+  mainwindow::testing::Form1Fixture form_;
 };
 
 // ---- What the window shows, and where

@@ -10,6 +10,7 @@
 #include "forms/application.h"
 #include "forms/screen_user.h"
 #include "forms/win32/testing.h"
+#include "mainwindow/form1_fixture.h"
 #include "mainwindow/mainwindow.h"
 
 namespace {
@@ -19,18 +20,10 @@ using forms::testing::Style;
 
 class Form1ControlsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    form_ = forms::CreateForm<TForm1>();
-    Form1 = form_.get();
-    forms::testing::Activate(*form_);
-  }
+  void SetUp() override { forms::testing::Activate(*form_.Open()); }
+  void TearDown() override { form_.Release(); }
 
-  void TearDown() override {
-    Form1 = nullptr;
-    form_.reset();
-  }
-
-  std::unique_ptr<TForm1> form_;
+  mainwindow::testing::Form1Fixture form_;
 };
 
 TEST_F(Form1ControlsTest, TheWindowIsASizeableTaskBarWindowWithoutASystemMenu) {
