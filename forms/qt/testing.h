@@ -25,8 +25,10 @@
 #include <utility>
 #include <vector>
 
+#include "forms/qt/desktop_identity.h"
 #include "forms/qt/error_box.h"
 #include "forms/qt/metrics.h"
+#include "forms/qt/missing_display.h"
 
 namespace forms::testing {
 
