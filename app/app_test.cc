@@ -21,6 +21,8 @@
 #include "forms/qt/testing.h"
 #include "mainwindow/mainwindow.h"
 
+using forms::testing::FreeDisplayNumber;
+
 namespace {
 
 // Whether process `pid` has a handler installed for `signal`.
@@ -34,17 +36,6 @@ bool Catches(qint64 pid, int signal) {
     }
   }
   return false;
-}
-
-// An X display number no server holds: neither its lock file nor its socket
-// exists.
-int FreeDisplayNumber() {
-  int number = 99;
-  while (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) ||
-         QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))) {
-    ++number;
-  }
-  return number;
 }
 
 // An X authority file with one cookie for any display, which only the X

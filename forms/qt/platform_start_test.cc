@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QTest>
 #include <algorithm>
@@ -18,20 +17,10 @@
 #include "forms/qt/start_messages.h"
 #include "forms/qt/testing.h"
 
+using forms::testing::FreeDisplayNumber;
 using forms::testing::ScopedEnvironment;
 
 namespace {
-
-// An X display number no server holds: neither its lock file nor its socket
-// exists.
-int FreeDisplayNumber() {
-  int number = 99;
-  while (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) ||
-         QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))) {
-    ++number;
-  }
-  return number;
-}
 
 // A null QByteArray for "-": a variable to unset.
 QByteArray ValueOrUnset(const QByteArray& value) { return value == "-" ? QByteArray() : value; }

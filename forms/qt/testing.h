@@ -10,6 +10,7 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -190,6 +191,17 @@ class ScopedEnvironment {
 
   std::vector<std::pair<QByteArray, std::optional<QByteArray>>> saved_;
 };
+
+// An X display number no server holds, 99 or above: neither its lock file
+// nor its socket exists.
+inline int FreeDisplayNumber() {
+  int number = 99;
+  while (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) ||
+         QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))) {
+    ++number;
+  }
+  return number;
+}
 
 }  // namespace forms::testing
 
