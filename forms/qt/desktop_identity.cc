@@ -1,26 +1,32 @@
 #include "forms/qt/desktop_identity.h"
 
 #include <QByteArray>
-#include <QFile>
+#include <QResource>
 #include <vector>
 
 namespace forms {
 
+namespace {
+
+// The bytes of a resource; empty when there is none.
+QByteArray ResourceBytes(const QString& path) {
+  const QResource resource(path);
+  return resource.isValid() ? resource.uncompressedData() : QByteArray();
+}
+
+}  // namespace
+
 QString DesktopId(const QString& resource) {
-  QFile file(resource);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return QString::fromUtf8(file.readAll()).trimmed();
+  return QString::fromUtf8(ResourceBytes(resource)).trimmed();
 }
 
 QImage ProgramIcon(const QString& resource) {
-  QFile file(resource);
-  if (!file.open(QIODevice::ReadOnly)) return {};
   // An XPM file is C source: an array of its lines as string literals, in
   // which XPM allows no quote (nor do its comments, here). Qt makes an image
   // from those lines directly; reading the file as an image file instead
   // would first look through the image plugins installed, which the program
   // needs nowhere else, and slow its start.
-  QByteArray text = file.readAll();
+  QByteArray text = ResourceBytes(resource);
   std::vector<qsizetype> starts;
   for (qsizetype open = text.indexOf('"'); open >= 0; open = text.indexOf('"', open + 1)) {
     const qsizetype close = text.indexOf('"', open + 1);
