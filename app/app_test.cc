@@ -1,16 +1,13 @@
-// The application shell: platform choice, what is said when there is no
-// display, the name given to the desktop, icon, title, and ending with code 0
-// when the session ends, in this process and in the real program.
+// The program as a whole, as the desktop meets it: what it says when there is
+// no display, the name and icon it gives the desktop, its title, and its end
+// with code 0 when the session ends. The rules behind them are the Qt port's
+// and tested there (forms/qt/platform_start_test.cc, session_end_test.cc).
 #include <signal.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QLoggingCategory>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QScopeGuard>
@@ -19,16 +16,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <algorithm>
-#include <cerrno>
 
-#include "app/shell.h"
 #include "forms/application.h"
 #include "forms/qt/testing.h"
 #include "mainwindow/mainwindow.h"
 
-using forms::testing::ScopedEnvironment;
+using forms::testing::FreeDisplayNumber;
 
 namespace {
 
@@ -44,67 +37,6 @@ bool Catches(qint64 pid, int signal) {
   }
   return false;
 }
-
-// An X display number no server holds: neither its lock file nor its socket
-// exists.
-int FreeDisplayNumber() {
-  int number = 99;
-  while (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) ||
-         QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))) {
-    ++number;
-  }
-  return number;
-}
-
-// A null QByteArray for "-": a variable to unset.
-QByteArray ValueOrUnset(const QByteArray& value) { return value == "-" ? QByteArray() : value; }
-
-// A message of Qt's as a message handler receives it.
-struct Received {
-  QtMsgType type;
-  QByteArray category;
-  QString text;
-  bool operator==(const Received&) const = default;
-};
-
-// What reaches the handler that had Qt's messages before the shell.
-QList<Received>* received = nullptr;
-
-void Receive(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (received != nullptr) received->append({type, QByteArray(context.category), text});
-}
-
-// A Unix socket listening at a path, as a local X server's; removed with it.
-class ListeningSocket {
- public:
-  explicit ListeningSocket(const QByteArray& path) : path_(path) {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= qsizetype(sizeof address.sun_path)) return;
-    std::copy(path.cbegin(), path.cend(), address.sun_path);
-    socket_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (socket_ < 0) return;
-    if (::bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(socket_, 4) != 0) {
-      ::close(socket_);
-      socket_ = -1;
-    }
-  }
-  ~ListeningSocket() {
-    if (socket_ >= 0) {
-      ::close(socket_);
-      ::unlink(path_.constData());
-    }
-  }
-  ListeningSocket(const ListeningSocket&) = delete;
-  ListeningSocket& operator=(const ListeningSocket&) = delete;
-
-  bool Listening() const { return socket_ >= 0; }
-
- private:
-  QByteArray path_;
-  int socket_ = -1;
-};
 
 // An X authority file with one cookie for any display, which only the X
 // server is given.
@@ -131,166 +63,6 @@ class AppTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void platformListFollowsTheDisplaysNamed_data() {
-    QTest::addColumn<QByteArray>("chosen");
-    QTest::addColumn<QByteArray>("display");
-    QTest::addColumn<QByteArray>("waylandDisplay");
-    QTest::addColumn<QByteArray>("used");
-    QTest::newRow("X11") << QByteArray("-") << QByteArray(":0") << QByteArray("-")
-                         << QByteArray("xcb");
-    QTest::newRow("Wayland with XWayland: X11, where the window is placed")
-        << QByteArray("-") << QByteArray(":0") << QByteArray("wayland-0")
-        << QByteArray("xcb;wayland");
-    QTest::newRow("Wayland alone: no X11 tried")
-        << QByteArray("-") << QByteArray("-") << QByteArray("wayland-0") << QByteArray("wayland");
-    QTest::newRow("empty values count as none")
-        << QByteArray("") << QByteArray("") << QByteArray("wayland-0") << QByteArray("wayland");
-    QTest::newRow("no display: X11, to fail at once")
-        << QByteArray("-") << QByteArray("-") << QByteArray("-") << QByteArray("xcb");
-    QTest::newRow("user chose Wayland") << QByteArray("wayland") << QByteArray(":0")
-                                        << QByteArray("wayland-0") << QByteArray("wayland");
-    QTest::newRow("user chose offscreen")
-        << QByteArray("offscreen") << QByteArray("-") << QByteArray("-") << QByteArray("offscreen");
-  }
-
-  void platformListFollowsTheDisplaysNamed() {
-    QFETCH(QByteArray, chosen);
-    QFETCH(QByteArray, display);
-    QFETCH(QByteArray, waylandDisplay);
-    QFETCH(QByteArray, used);
-    const ScopedEnvironment environment{{"QT_QPA_PLATFORM", ValueOrUnset(chosen)},
-                                        {"DISPLAY", ValueOrUnset(display)},
-                                        {"WAYLAND_DISPLAY", ValueOrUnset(waylandDisplay)}};
-    app::PreferPlatformThatPlacesWindows();
-    const QByteArray result = qgetenv("QT_QPA_PLATFORM");
-    app::DisplayOpened();
-    QCOMPARE(result, used);
-  }
-
-  void missingDisplayIsNamed_data() {
-    QTest::addColumn<QString>("platforms");
-    QTest::addColumn<QString>("display");
-    QTest::addColumn<QString>("waylandDisplay");
-    QTest::addColumn<QStringList>("messages");
-    QTest::addColumn<int>("xServer");
-    QTest::addColumn<QString>("missing");
-    QTest::addColumn<bool>("qtMessagesTellWhy");
-    const QStringList x11 = {QStringLiteral("could not connect to display ")};
-    const QStringList x11At99 = {QStringLiteral("could not connect to display :99")};
-    const QStringList wayland = {QStringLiteral("Failed to create wl_display (No such file)")};
-    const QStringList both = x11 + wayland;
-    const int absent = int(app::XServer::kAbsent);
-    const int listening = int(app::XServer::kListening);
-    const int unknown = int(app::XServer::kUnknown);
-    QTest::newRow("nothing named")
-        << "xcb"
-        << ""
-        << "" << x11 << unknown << "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)"
-        << false;
-    QTest::newRow("nothing named, Wayland chosen")
-        << "wayland"
-        << ""
-        << "" << wayland << unknown << "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)"
-        << false;
-    QTest::newRow("X server gone") << "xcb"
-                                   << ":99"
-                                   << "" << x11At99 << absent << "no X display at \":99\"" << false;
-    QTest::newRow("X server refuses the program")
-        << "xcb"
-        << ":99"
-        << "" << x11At99 << listening << "the X server at \":99\" refused the connection" << false;
-    QTest::newRow("X server on another machine")
-        << "xcb"
-        << "far:0"
-        << "" << QStringList{QStringLiteral("could not connect to display far:0")} << unknown
-        << "could not connect to the X display at \"far:0\"" << false;
-    QTest::newRow("both gone") << "xcb;wayland"
-                               << ":1"
-                               << "wayland-1" << both << absent
-                               << "no X display at \":1\"; no Wayland display at \"wayland-1\""
-                               << false;
-    QTest::newRow("X11 chosen on Wayland")
-        << "xcb"
-        << ""
-        << "wayland-0" << x11 << unknown << "no X display (DISPLAY is not set)" << false;
-    QTest::newRow("Wayland chosen on X11")
-        << "wayland-egl"
-        << ":0"
-        << "" << wayland << listening << "no Wayland display (WAYLAND_DISPLAY is not set)" << false;
-    QTest::newRow("Wayland variants, said once")
-        << "wayland;wayland-egl"
-        << ""
-        << "w" << wayland << unknown << "no Wayland display at \"w\"" << false;
-    QTest::newRow("unknown platform")
-        << "nonsense"
-        << ":0"
-        << "" << QStringList() << listening << "no platform plugin named \"nonsense\"" << false;
-    QTest::newRow("unknown platform, nothing named")
-        << "Nonsense:arg=1"
-        << ""
-        << "" << QStringList() << unknown << "no platform plugin named \"nonsense\"" << false;
-    QTest::newRow("another platform")
-        << "eglfs"
-        << ""
-        << "" << QStringList() << unknown << "the platform \"eglfs\" did not start" << true;
-    const QStringList loadFailed = {
-        QStringLiteral("Cannot load library libqxcb.so: (libxcb-cursor.so.0: cannot open)"),
-        QStringLiteral("Could not load the Qt platform plugin \"xcb\" in \"\" even though it "
-                       "was found.")};
-    QTest::newRow("X11 found but not loaded, display there")
-        << "xcb"
-        << ":0"
-        << "" << loadFailed << listening << "the platform \"xcb\" did not start" << true;
-    QTest::newRow("X11 found but not loaded, nothing named")
-        << "xcb"
-        << ""
-        << "" << loadFailed << unknown << "the platform \"xcb\" did not start" << true;
-    QTest::newRow("X11 gone, Wayland found but not loaded")
-        << "xcb;wayland"
-        << ":1"
-        << "wayland-1" << x11 << absent
-        << "no X display at \":1\"; the platform \"wayland\" did not start" << true;
-    QTest::newRow("no platform at all") << ";"
-                                        << ":0"
-                                        << "" << QStringList() << listening
-                                        << "no platform named (QT_QPA_PLATFORM is empty)" << false;
-  }
-
-  void missingDisplayIsNamed() {
-    QFETCH(QString, platforms);
-    QFETCH(QString, display);
-    QFETCH(QString, waylandDisplay);
-    QFETCH(QStringList, messages);
-    QFETCH(int, xServer);
-    QFETCH(QString, missing);
-    QFETCH(bool, qtMessagesTellWhy);
-    app::FailedStart failure;
-    failure.installed = {QStringLiteral("wayland-egl"), QStringLiteral("offscreen"),
-                         QStringLiteral("xcb"), QStringLiteral("eglfs"), QStringLiteral("wayland")};
-    failure.messages = messages;
-    failure.xServer = app::XServer(xServer);
-    const app::NoWindow noWindow = app::MissingDisplay(platforms, display, waylandDisplay, failure);
-    QCOMPARE(noWindow.reason, missing);
-    QCOMPARE(noWindow.qtMessagesTellWhy, qtMessagesTellWhy);
-  }
-
-  void xServerIsFoundWhereItListens() {
-    const int number = FreeDisplayNumber();
-    const QString display = QStringLiteral(":%1").arg(number);
-    QCOMPARE(app::XServerAt(display), app::XServer::kAbsent);
-    QCOMPARE(app::XServerAt(QStringLiteral("far.example:0")), app::XServer::kUnknown);
-    QCOMPARE(app::XServerAt(QString()), app::XServer::kUnknown);
-    // A socket where the server's would be, as a local X server opens it.
-    QDir().mkpath(QStringLiteral("/tmp/.X11-unix"));
-    {
-      const ListeningSocket server("/tmp/.X11-unix/X" + QByteArray::number(number));
-      if (!server.Listening()) QSKIP("cannot open a socket in /tmp/.X11-unix");
-      QCOMPARE(app::XServerAt(display), app::XServer::kListening);
-      QCOMPARE(app::XServerAt(QStringLiteral("unix%1.0").arg(display)), app::XServer::kListening);
-    }
-    QCOMPARE(app::XServerAt(display), app::XServer::kAbsent);
-  }
-
   // The real program, where no window can be opened: one line on standard
   // error and exit code 1, not Qt's abort.
   void programSaysWhatIsMissingAndExitsWithOne_data() {
@@ -325,56 +97,6 @@ class AppTest : public QObject {
     QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()),
              QStringLiteral("speed: cannot open a window: ") + missing + QLatin1Char('\n'));
     QCOMPARE(program.readAllStandardOutput(), QByteArray());
-  }
-
-  // The program's platform choice is Qt's alone: once the application object
-  // exists, QT_QPA_PLATFORM is as the user left it, for the programs this one
-  // starts.
-  void platformChoiceIsNotPassedOn_data() {
-    QTest::addColumn<QByteArray>("chosen");
-    QTest::newRow("none chosen") << QByteArray("-");
-    QTest::newRow("offscreen chosen") << QByteArray("offscreen");
-    QTest::newRow("set empty") << QByteArray("");
-  }
-
-  void platformChoiceIsNotPassedOn() {
-    QFETCH(QByteArray, chosen);
-    const ScopedEnvironment environment{{"QT_QPA_PLATFORM", ValueOrUnset(chosen)},
-                                        {"DISPLAY", ":0"},
-                                        {"WAYLAND_DISPLAY", "wayland-0"}};
-    app::PreferPlatformThatPlacesWindows();
-    QVERIFY(!qgetenv("QT_QPA_PLATFORM").isEmpty());
-    app::DisplayOpened();
-    QCOMPARE(qEnvironmentVariableIsSet("QT_QPA_PLATFORM"), chosen != "-");
-    if (chosen != "-") QCOMPARE(qgetenv("QT_QPA_PLATFORM"), chosen);
-  }
-
-  // Held back while the platform starts, Qt's messages reach the handler
-  // that had them afterwards, in their order, with their types and
-  // categories.
-  void heldMessagesComeOutInOrder() {
-    QList<Received> messages;
-    received = &messages;
-    const QtMessageHandler before = qInstallMessageHandler(Receive);
-    QLoggingCategory category("speed.test");
-    category.setEnabled(QtDebugMsg, true);
-    app::ExplainMissingDisplay();
-    qCDebug(category, "first");
-    qWarning("second");
-    qCInfo(category, "third");
-    qCCritical(category, "fourth");
-    const QList<Received> whileHeld = messages;
-    app::DisplayOpened();
-    qWarning("after");
-    qInstallMessageHandler(before);
-    received = nullptr;
-    QCOMPARE(whileHeld, QList<Received>());
-    const QList<Received> expected = {{QtDebugMsg, "speed.test", QStringLiteral("first")},
-                                      {QtWarningMsg, "default", QStringLiteral("second")},
-                                      {QtInfoMsg, "speed.test", QStringLiteral("third")},
-                                      {QtCriticalMsg, "speed.test", QStringLiteral("fourth")},
-                                      {QtWarningMsg, "default", QStringLiteral("after")}};
-    QCOMPARE(messages, expected);
   }
 
   // The real program: what Qt says while the platform starts comes out once
@@ -426,7 +148,7 @@ class AppTest : public QObject {
       server.terminate();
       if (!server.waitForFinished(10000)) server.kill();
     });
-    QTRY_VERIFY_WITH_TIMEOUT(app::XServerAt(display) == app::XServer::kListening, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(forms::XServerAt(display) == forms::XServer::kListening, 10000);
 
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -450,8 +172,9 @@ class AppTest : public QObject {
                  .arg(display));
   }
 
+  // The name comes from the resources the program links in, which this test
+  // links too.
   void programIsNamedAfterItsMenuEntry() {
-    app::NameAfterMenuEntry();
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(SPEED_DESKTOP_ID));
     const QString entry = QStringLiteral(SPEED_DESKTOP_ENTRY);
     QCOMPARE(QFileInfo(entry).fileName(), QGuiApplication::desktopFileName() + ".desktop");
@@ -463,7 +186,7 @@ class AppTest : public QObject {
   }
 
   void iconIsOurOwn32By32In16Colours() {
-    const QImage icon = app::MainIcon();
+    const QImage icon = forms::ProgramIcon();
     QVERIFY(!icon.isNull());
     QCOMPARE(icon.size(), QSize(32, 32));
     QSet<QRgb> colours;
@@ -475,85 +198,18 @@ class AppTest : public QObject {
   }
 
   void applicationAndWindowsCarryTheIcon() {
-    app::ShowMainIcon();
     const QIcon icon = QApplication::windowIcon();
     QVERIFY(!icon.isNull());
     QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
     const auto form = forms::CreateForm<TForm1>();
     const QImage shown =
         form->windowIcon().pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(shown, app::MainIcon().convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(shown, forms::ProgramIcon().convertToFormat(QImage::Format_ARGB32));
   }
 
   void programIsTitledSpeed() {
     QCOMPARE(QFileInfo(QStringLiteral(SPEED_EXECUTABLE)).fileName(), QStringLiteral("speed"));
     QCOMPARE(forms::TitleForExecutable(QStringLiteral(SPEED_EXECUTABLE)), QStringLiteral("speed"));
-  }
-
-  void sessionEndClosesTheMainFormWithCodeZero() {
-    forms::Application->CreateForm(Form1);
-    app::CloseMainFormOnSessionEnd();
-    QTimer::singleShot(0, [] { ::raise(SIGTERM); });
-    QCOMPARE(forms::Application->Run(), 0);
-    QVERIFY(!Form1->isVisible());
-  }
-
-  // Signals coming faster than the event loop reads them fill the socket the
-  // handler writes to; errno is as the interrupted code left it all the same,
-  // and the window closes once.
-  void aBurstOfSignalsKeepsErrnoAndEndsWithCodeZero() {
-    if (forms::Application->MainForm() == nullptr) forms::Application->CreateForm(Form1);
-    app::CloseMainFormOnSessionEnd();
-    int changed = 0;
-    QTimer::singleShot(0, [&changed] {
-      for (int signal = 0; signal < 5000; ++signal) {
-        errno = EDOM;
-        ::raise(SIGTERM);
-        if (errno != EDOM) ++changed;
-      }
-    });
-    QCOMPARE(forms::Application->Run(), 0);
-    QCOMPARE(changed, 0);
-    QVERIFY(!Form1->isVisible());
-  }
-
-  // The session ends while an error box is open: the box goes, the window
-  // closes, and the program ends with code 0.
-  void sessionEndWhileTheErrorBoxIsOpenEndsWithCodeZero() {
-    if (forms::Application->MainForm() == nullptr) forms::Application->CreateForm(Form1);
-    app::CloseMainFormOnSessionEnd();
-    Form1->Edit2->setText(QStringLiteral("0"));  // a time of zero: an error box
-    bool signalled = false;
-    QTimer watcher;
-    watcher.setInterval(5);
-    connect(&watcher, &QTimer::timeout, [&signalled] {
-      if (signalled ||
-          qobject_cast<forms::ErrorBox*>(QApplication::activeModalWidget()) == nullptr) {
-        return;
-      }
-      signalled = true;
-      ::raise(SIGTERM);
-    });
-    // Should the program not end, the test does, after closing what is open.
-    bool overtime = false;
-    QTimer limit;
-    limit.setSingleShot(true);
-    connect(&limit, &QTimer::timeout, [&overtime] {
-      overtime = true;
-      if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-      QCoreApplication::exit(2);
-    });
-    watcher.start();
-    limit.start(10000);
-    QTimer::singleShot(0, [] { Form1->Button1->click(); });
-    const int exitCode = forms::Application->Run();
-    watcher.stop();
-    limit.stop();
-    QVERIFY(signalled);
-    QVERIFY2(!overtime, "still running 10 s after SIGTERM, with the error box open");
-    QCOMPARE(exitCode, 0);
-    QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QVERIFY(!Form1->isVisible());
   }
 
   void programEndsWithCodeZeroWhenTheSessionEnds_data() {

@@ -67,6 +67,22 @@ TEST(ProgramTest, ShowsItsWindowAndEndsWithTheSession) {
   EXPECT_EQ(started.ExitCode(), 0u);
 }
 
+// The session ends while an error box is open: the box goes with the window,
+// and the program ends with code 0.
+TEST(ProgramTest, EndsWithTheSessionWhileAnErrorBoxIsOpen) {
+  Started started;
+  ASSERT_NE(started.Form(), nullptr);
+  DWORD_PTR set = 0;
+  ASSERT_TRUE(SendMessageTimeoutW(started.Distance(), WM_SETTEXT, 0,
+                                  reinterpret_cast<LPARAM>(L"abc"), SMTO_NORMAL, 30000, &set));
+  PostMessageW(started.Calculate(), BM_CLICK, 0, 0);
+  ASSERT_TRUE(app_test::PumpUntil(30, [&] { return started.ErrorBox() != nullptr; }))
+      << "no error box within 30 s";
+  EXPECT_EQ(SendMessageW(started.Form(), WM_QUERYENDSESSION, 0, kLogOff), TRUE);
+  SendMessageTimeoutW(started.Form(), WM_ENDSESSION, TRUE, kLogOff, SMTO_NORMAL, 30000, nullptr);
+  EXPECT_EQ(started.ExitCode(), 0u);
+}
+
 TEST(ProgramTest, ClosingTheWindowEndsTheProgramWithZero) {
   Started started;
   ASSERT_NE(started.Form(), nullptr);

@@ -1,31 +1,23 @@
 #include "forms/qt/application.h"
 
+#include <QIcon>
+#include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
 #include <QTranslator>
 #include <exception>
 
 #include "forms/common/text.h"
 #include "forms/common/title.h"
+#include "forms/qt/desktop_identity.h"
 #include "forms/qt/error_box.h"
+#include "forms/qt/platform_start.h"
 #include "forms/qt/regional.h"
 
 namespace forms {
 
 TApplication* Application = nullptr;
-
-namespace {
-
-// What has to be settled before Qt starts. Forms place and scale themselves
-// in real pixels (see TForm), so Qt's own scaling is limited to whole
-// multiples of the device pixel; a fractional screen density (120 or 144 dots
-// per inch) reaches the forms as the logical density instead.
-int& BeforeQt(int& argc) {
-  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
-  return argc;
-}
-
-}  // namespace
 
 QString TitleForExecutable(const QString& executablePath) {
   const QString name = executablePath.mid(executablePath.lastIndexOf(QLatin1Char('/')) + 1);
@@ -34,10 +26,16 @@ QString TitleForExecutable(const QString& executablePath) {
   return QString::fromStdU32String(title);
 }
 
-TApplication::TApplication(int& argc, char** argv)
-    : QApplication(BeforeQt(argc), argv),
-      title_(TitleForExecutable(applicationFilePath()).toStdString()) {
+TApplication::TApplication(int& argc, char** argv) : TApplication(argc, argv, PlatformStart()) {}
+
+TApplication::TApplication(int& argc, char** argv, PlatformStart&& start)
+    : QApplication(argc, argv),
+      title_(TitleForExecutable(applicationFilePath()).toStdString()),
+      sessionEnd_(this, [this] { EndSession(); }) {
+  start.Started();
   Application = this;
+  const QImage icon = ProgramIcon();
+  if (!icon.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(icon)));
   auto* translator = new QTranslator(this);
   if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
@@ -60,6 +58,14 @@ int TApplication::Run() {
 }
 
 void TApplication::Terminate() { quit(); }
+
+void TApplication::EndSession() {
+  if (MainForm() != nullptr) {
+    MainForm()->close();
+  } else {
+    Terminate();
+  }
+}
 
 void TApplication::ShowException(const std::string& message) {
   QWidget* over = activeWindow();

@@ -1,6 +1,7 @@
-// The application object: one per program. It holds the title,
-// reads the decimal separator, owns the main form, runs the event loop and
-// shows every error that leaves an event handler.
+// The application object: one per program. It starts the program on its
+// platform and ends it with the session, holds the title and the icon, reads
+// the decimal separator, owns the main form, runs the event loop and shows
+// every error that leaves an event handler.
 #ifndef SPEED_FORMS_QT_APPLICATION_H_
 #define SPEED_FORMS_QT_APPLICATION_H_
 
@@ -14,8 +15,11 @@
 #include "forms/common/handler.h"
 #include "forms/qt/desktop_region.h"
 #include "forms/qt/form.h"
+#include "forms/qt/session_end.h"
 
 namespace forms {
+
+class PlatformStart;
 
 // Qt port only: the application title for an executable: its file name
 // without the directory, as TitleForFileName (forms/common/title.h) makes it
@@ -27,9 +31,13 @@ class TApplication : public QApplication, public TCustomApplication<TForm, TAppl
   Q_OBJECT
 
  public:
-  // Sets up Qt and the application object: the title from this executable's
-  // file name, and the translations of Qt's own texts (the edit boxes' menu)
-  // for the user's language.
+  // Starts Qt on the platform that places windows (PlatformStart), or, where
+  // no window can be opened, says why in one line on standard error and
+  // exits with code 1. Then sets up the application object: the title from
+  // this executable's file name; the menu entry's name and the icon that the
+  // program links in (DesktopId, ProgramIcon), when it does; the translations
+  // of Qt's own texts (the edit boxes' menu) for the user's language; and the
+  // end of the session (SessionEnd), which closes the main form.
   TApplication(int& argc, char** argv);
   ~TApplication() override;
   TApplication(const TApplication&) = delete;
@@ -55,10 +63,20 @@ class TApplication : public QApplication, public TCustomApplication<TForm, TAppl
   void ShowException(const std::string& message);
 
  private:
+  // The delegating constructor's temporary `start` lives until this one has
+  // run: it is made before QApplication, which the first base is, and put
+  // back once QApplication has started the platform.
+  TApplication(int& argc, char** argv, PlatformStart&& start);
+
+  // What the session's end does: closes the main form, or ends the loop
+  // while there is none.
+  void EndSession();
+
   std::string title_;
   // Reading the desktop's format opens its settings the first time; that
   // changes no value a caller sees.
   mutable DesktopRegion desktopRegion_;
+  SessionEnd sessionEnd_;
 };
 
 // The one application object, while it exists.

@@ -10,6 +10,7 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -25,8 +26,10 @@
 #include <utility>
 #include <vector>
 
+#include "forms/qt/desktop_identity.h"
 #include "forms/qt/error_box.h"
 #include "forms/qt/metrics.h"
+#include "forms/qt/missing_display.h"
 
 namespace forms::testing {
 
@@ -204,6 +207,17 @@ class ScopedEnvironment {
 
   std::vector<std::pair<QByteArray, std::optional<QByteArray>>> saved_;
 };
+
+// An X display number no server holds, 99 or above: neither its lock file
+// nor its socket exists.
+inline int FreeDisplayNumber() {
+  int number = 99;
+  while (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) ||
+         QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))) {
+    ++number;
+  }
+  return number;
+}
 
 }  // namespace forms::testing
 

@@ -1,6 +1,5 @@
 #include "forms/win32/application.h"
 
-#include <cstdlib>
 #include <cwchar>
 #include <exception>
 
@@ -192,10 +191,16 @@ bool TApplication::HandleMessage(win32::WindowMessage& message) {
       return true;
     case WM_ENDSESSION:
       if (message.wParam != FALSE) {
-        // Windows ends the process once every program has answered; it
-        // ends here first, as having finished normally.
-        ReleaseMainForm();
-        std::exit(0);
+        // The session ends: as for any other close request, the main form
+        // closes (an error box open over it ends with it) and the message
+        // loop ends, so that Run returns 0 and the program ends normally.
+        // Nothing is saved, so should Windows end the process before then,
+        // nothing is lost.
+        if (MainForm() != nullptr) {
+          MainForm()->Close();
+        } else {
+          Terminate();
+        }
       }
       message.result = 0;
       return true;
