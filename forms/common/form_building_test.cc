@@ -183,29 +183,27 @@ TEST(BuildControlsTest, BindsHandlersFocusControlsTabOrderAndFields) {
 TEST(BuildControlsTest, RefusesWhatTheFormClassDoesNotPublish) {
   const struct {
     const char* what;
-    void (*publish)(FormBindings& bindings);
+    bool handler;            // GoClick published
+    std::string_view field;  // a field asked for, if any
+    bool fieldIsLabel;       // of class MadeLabel rather than MadeControl
     std::string message;
   } cases[] = {
-      {"no handler of the name OnClick names", [](FormBindings&) {},
+      {"no handler of the name OnClick names", false, "", false,
        "TSample: no handler named GoClick"},
-      {"a field without its control",
-       [](FormBindings& bindings) {
-         bindings.Handler("GoClick", [](TObject*) {});
-         static MadeControl* field = nullptr;
-         bindings.Field("Gone", field);
-       },
-       "TSample: no control named Gone"},
-      {"a field of another class",
-       [](FormBindings& bindings) {
-         bindings.Handler("GoClick", [](TObject*) {});
-         static MadeLabel* field = nullptr;
-         bindings.Field("Box", field);
-       },
+      {"a field without its control", true, "Gone", false, "TSample: no control named Gone"},
+      {"a field of another class", true, "Box", true,
        "TSample: the control Box is of another class"},
   };
-  for (const auto& [what, publish, message] : cases) {
+  for (const auto& [what, handler, field, fieldIsLabel, message] : cases) {
     FormBindings bindings;
-    publish(bindings);
+    if (handler) bindings.Handler("GoClick", [](TObject*) {});
+    MadeControl* control = nullptr;
+    MadeLabel* label = nullptr;
+    if (fieldIsLabel) {
+      bindings.Field(field, label);
+    } else if (!field.empty()) {
+      bindings.Field(field, control);
+    }
     RecordingPort port;
     try {
       BuildControls(kForm, bindings, 17, port);
