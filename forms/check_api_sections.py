@@ -83,7 +83,14 @@ def declared_names(section, class_name):
     names = set()
     for declaration in without_bodies(strip_comments(section)).split(";"):
         declaration = " ".join(declaration.split())
-        if not declaration or declaration.startswith(("using ", "friend ", "static_assert")):
+        if not declaration or declaration.startswith(("friend ", "static_assert")):
+            continue
+        if declaration.startswith("using "):
+            # "using TCustomLabel::Caption;" declares a shared base's member
+            # here; an alias ("using Base = ...") declares none.
+            inherited = re.fullmatch(r"using [\w:<>, ]+::(\w+)", declaration)
+            if inherited:
+                names.add(inherited.group(1))
             continue
         if "operator" in declaration:
             continue

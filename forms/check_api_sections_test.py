@@ -81,6 +81,16 @@ class CheckApiSectionsTest(unittest.TestCase):
                 ],
             ),
             (
+                "a shared base's member brought into one port's API section only",
+                "",
+                "  using TCustomLabel::SetAutoSize;\n  using Base = TCustomLabel;",
+                [
+                    "win32/label.h:10: error: TLabel::SetAutoSize is declared in the API "
+                    "section, but LabelApi in forms/api.h does not name it: add it there (and "
+                    "to every port), or move it below the line '// ---- Win32 port only'"
+                ],
+            ),
+            (
                 "constructors, the destructor and operators are not members to compare",
                 "  ~TLabel() override;\n  TLabel& operator=(const TLabel&) = delete;",
                 "  TLabel(const TLabel&) = delete;",

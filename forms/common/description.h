@@ -31,6 +31,14 @@ struct Bounds {
   bool operator==(const Bounds&) const = default;
 };
 
+// A width and a height in pixels.
+struct Size {
+  int width = 0;
+  int height = 0;
+
+  bool operator==(const Size&) const = default;
+};
+
 enum class ControlClass { kLabel, kEdit, kButton };
 
 // The class's name in the form designer: "TLabel", "TEdit" or "TButton".

@@ -25,4 +25,13 @@ Bounds ScaleBounds(const Bounds& bounds, int textHeight, int designTextHeight) {
   return {left, top, right - left, bottom - top};
 }
 
+int FontPixelHeight(const FormDescription& form, int pixelsPerInch) {
+  return ScaleByRatio(form.fontHeight, pixelsPerInch, form.pixelsPerInch);
+}
+
+Bounds PlacedBounds(const FormDescription& form, const Bounds& designed, int textHeight) {
+  return textHeight == form.textHeight ? designed
+                                       : ScaleBounds(designed, textHeight, form.textHeight);
+}
+
 }  // namespace forms

@@ -19,6 +19,17 @@ int ScaleByRatio(int number, int numerator, int denominator);
 // scaled by their ratio (ScaleByRatio), and the size follows the edges.
 Bounds ScaleBounds(const Bounds& bounds, int textHeight, int designTextHeight);
 
+// The pixel height of `form`'s font on a screen of `pixelsPerInch`: its
+// character height scaled by the ratio of that density to the design's.
+int FontPixelHeight(const FormDescription& form, int pixelsPerInch);
+
+// Where a control designed at `designed` goes on a screen where the height of
+// "0" in the form's font is `textHeight`: the designed bounds when that is the
+// description's text height, else scaled by the ratio of the two
+// (ScaleBounds). Always from the designed bounds, so that density changes
+// back and forth never add up rounding.
+Bounds PlacedBounds(const FormDescription& form, const Bounds& designed, int textHeight);
+
 }  // namespace forms
 
 #endif  // SPEED_FORMS_COMMON_SCALING_H_

@@ -42,5 +42,32 @@ TEST(ScaleBoundsTest, ScalesTheEdgesAndTheSizeFollows) {
   EXPECT_EQ(ScaleBounds({48, 152, 217, 97}, 25, 17), (Bounds{71, 224, 319, 142}));
 }
 
+TEST(FontPixelHeightTest, ScalesTheCharacterHeightToTheScreensDensity) {
+  const FormDescription form{.fontHeight = 15, .pixelsPerInch = 96, .textHeight = 17};
+  const struct {
+    int pixelsPerInch, expected;
+  } cases[] = {{96, 15}, {120, 19}, {144, 23}, {192, 30}, {72, 11}};
+  for (const auto& [pixelsPerInch, expected] : cases) {
+    EXPECT_EQ(FontPixelHeight(form, pixelsPerInch), expected) << pixelsPerInch;
+  }
+}
+
+TEST(PlacedBoundsTest, ScalesTheDesignedBoundsOnlyWhereTheTextHeightDiffers) {
+  const FormDescription form{.fontHeight = 15, .pixelsPerInch = 96, .textHeight = 17};
+  const struct {
+    Bounds designed;
+    int textHeight;
+    Bounds expected;
+  } cases[] = {
+      {{16, 40, 106, 17}, 17, {16, 40, 106, 17}},
+      {{16, 40, 106, 17}, 20, {19, 47, 125, 20}},
+      {{144, 40, 145, 25}, 20, {169, 47, 171, 29}},
+      {{48, 152, 217, 97}, 25, {71, 224, 319, 142}},
+  };
+  for (const auto& [designed, textHeight, expected] : cases) {
+    EXPECT_EQ(PlacedBounds(form, designed, textHeight), expected) << textHeight;
+  }
+}
+
 }  // namespace
 }  // namespace forms

@@ -4,20 +4,18 @@
 #include <QKeyEvent>
 #include <QValidator>
 
+#include "forms/common/edit_box.h"
 #include "forms/qt/metrics.h"
 
 namespace forms {
 
 namespace {
 
-constexpr int kMaxLength = 32767;
-constexpr int kFrameAndMargins = 8;
-
-qsizetype FirstLineBreak(const QString& text, qsizetype from = 0) {
-  for (qsizetype i = from; i < text.size(); ++i) {
-    if (text[i] == QLatin1Char('\r') || text[i] == QLatin1Char('\n')) return i;
-  }
-  return -1;
+// The length of `text`'s first line (FirstLine).
+qsizetype FirstLineLength(const QString& text) {
+  const QStringView view(text);
+  return static_cast<qsizetype>(
+      FirstLine(std::u16string_view(view.utf16(), static_cast<std::size_t>(view.size()))).size());
 }
 
 // Every change of a line edit's text passes its validator, whichever way the
@@ -30,12 +28,10 @@ class FirstLineOnly : public QValidator {
   using QValidator::QValidator;
 
   State validate(QString& text, int& caret) const override {
-    const qsizetype cut = FirstLineBreak(text);
-    if (cut < 0) return Acceptable;
-    QString after = caret > cut ? text.mid(caret) : QString();
-    const qsizetype afterBreak = FirstLineBreak(after);
-    if (afterBreak >= 0) after.truncate(afterBreak);
-    text = text.left(cut) + after;
+    const qsizetype cut = FirstLineLength(text);
+    if (cut == text.size()) return Acceptable;
+    const QString after = caret > cut ? text.mid(caret) : QString();
+    text = text.left(cut) + after.left(FirstLineLength(after));
     caret = static_cast<int>(cut);
     return Acceptable;
   }
@@ -45,7 +41,7 @@ class FirstLineOnly : public QValidator {
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
   setFrame(true);
-  setMaxLength(kMaxLength);
+  setMaxLength(kEditMaxLength);
   setValidator(new FirstLineOnly(this));
   AdjustHeight();
 }
@@ -82,7 +78,7 @@ void TEdit::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) AdjustHeight();
 }
 
-void TEdit::AdjustHeight() { setFixedHeight(TextHeight(font()) + kFrameAndMargins); }
+void TEdit::AdjustHeight() { setFixedHeight(EditHeight(TextHeight(font()))); }
 
 void TEdit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);

@@ -11,11 +11,11 @@
 namespace forms {
 
 // The API (forms/api.h, EditApi) over QLineEdit. A sunken box of fixed height (the font's text
-// height plus 8 pixels) taking up to 32767 characters of any kind. Like other single-line boxes, it
-// keeps a pasted or dropped text only up to its first line break (CR, LF or CR LF); whatever else
-// is typed or pasted goes in unfiltered, tabs included. It selects its whole text when it gets the
-// focus other than by a mouse click, hides its selection while it lacks the focus, and lets Enter
-// and Esc do nothing. Right-clicking gives Qt's standard edit menu.
+// height plus 8 pixels) taking up to 32767 characters of any kind (forms/common/edit_box.h). Like
+// other single-line boxes, it keeps a pasted or dropped text only up to its first line break (CR,
+// LF or CR LF); whatever else is typed or pasted goes in unfiltered, tabs included. It selects its
+// whole text when it gets the focus other than by a mouse click, hides its selection while it lacks
+// the focus, and lets Enter and Esc do nothing. Right-clicking gives Qt's standard edit menu.
 class TEdit : public QLineEdit, public TObject {
   Q_OBJECT
 

@@ -48,16 +48,13 @@ void TForm::Load() {
   setWindowTitle(FromUtf8(Description().caption));
   // The font first: no control is ever measured in a font it will not keep.
   ApplyFont();
-  CreateControls();
-  Bindings().BindFields(Description().name,
-                        [this](std::string_view name) { return FindComponent(name); });
+  BuildControls(Description(), Bindings(), TextHeight(font()), *this);
   // Without the system menu the title bar has no buttons at all; X11 window
   // managers are told what the flags cannot say (see window_hints.h).
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   motifHints_ = MotifHintsFor(icons.maximize);
   client_->setBackgroundRole(QPalette::Button);
   client_->setAutoFillBackground(true);
-  ScaleControls();
   UpdateClientExtent();
   // A window's position is that of its outer frame; its size is the client
   // size, which is fitted to the outer size once the frame is known.
@@ -69,75 +66,59 @@ void TForm::Load() {
 void TForm::ApplyFont() {
   QFont designed = font();
   designed.setFamilies({FamilyHere(FromUtf8(Description().fontName))});
-  designed.setPixelSize(
-      ScaleByRatio(Description().fontHeight, logicalDpiY(), Description().pixelsPerInch));
+  designed.setPixelSize(FontPixelHeight(Description(), logicalDpiY()));
   setFont(designed);
 }
 
-void TForm::CreateControls() {
-  for (const ControlDescription& control : Description().controls) {
-    QWidget* widget = nullptr;
-    switch (control.type) {
-      case ControlClass::kLabel: {
-        auto* label = new TLabel(client_);
-        label->setWordWrap(control.wordWrap);
-        label->SetAutoSize(control.autoSize);
-        label->setGeometry(control.bounds.left, control.bounds.top, control.bounds.width,
-                           control.bounds.height);
-        label->SetCaption(control.text);
-        widget = label;
-        break;
-      }
-      case ControlClass::kEdit: {
-        auto* edit = new TEdit(client_);
-        edit->SetText(control.text);
-        widget = edit;
-        break;
-      }
-      case ControlClass::kButton: {
-        auto* button = new TButton(client_);
-        button->setText(FromUtf8(control.text));
-        if (!control.onClick.empty()) {
-          button->OnClick = Bindings().HandlerNamed(Description().name, control.onClick);
-        }
-        widget = button;
-        break;
-      }
-    }
-    widget->setObjectName(FromUtf8(control.name));
-    if (control.type != ControlClass::kLabel) {
-      widget->setGeometry(control.bounds.left, control.bounds.top, control.bounds.width,
-                          control.bounds.height);
-    }
-    widget->setVisible(control.visible);
-    widget->installEventFilter(this);
-  }
-  for (const ControlDescription& control : Description().controls) {
-    if (control.focusControl.empty()) continue;
-    static_cast<TLabel*>(Control(control.name))->setBuddy(Control(control.focusControl));
-  }
-  for (std::size_t i = 1; i < Description().tabOrder.size(); ++i) {
-    setTabOrder(Control(Description().tabOrder[i - 1]), Control(Description().tabOrder[i]));
+TObject* TForm::CreateLabel(const NewControl& control, bool autoSize, bool wordWrap) {
+  auto* label = new TLabel(client_);
+  label->setWordWrap(wordWrap);
+  label->SetAutoSize(autoSize);
+  label->SetBounds(control.bounds);
+  label->SetCaption(control.text);
+  Adopt(label, control);
+  return label;
+}
+
+TObject* TForm::CreateEdit(const NewControl& control) {
+  auto* edit = new TEdit(client_);
+  edit->SetText(control.text);
+  edit->setGeometry(control.bounds.left, control.bounds.top, control.bounds.width,
+                    control.bounds.height);
+  Adopt(edit, control);
+  return edit;
+}
+
+TObject* TForm::CreateButton(const NewControl& control, TNotifyEvent onClick) {
+  auto* button = new TButton(client_);
+  button->SetCaption(control.text);
+  button->OnClick = std::move(onClick);
+  button->setGeometry(control.bounds.left, control.bounds.top, control.bounds.width,
+                      control.bounds.height);
+  Adopt(button, control);
+  return button;
+}
+
+// What every control takes: its name, its visibility, and the form's watch
+// on its place and size (UpdateClientExtent).
+void TForm::Adopt(QWidget* control, const NewControl& description) {
+  control->setObjectName(FromUtf8(description.name));
+  control->setVisible(description.visible);
+  control->installEventFilter(this);
+}
+
+void TForm::SetFocusControl(TObject& label, TObject& control) {
+  static_cast<TLabel&>(label).setBuddy(dynamic_cast<QWidget*>(&control));
+}
+
+void TForm::SetTabOrder(std::span<TObject* const> stops) {
+  for (std::size_t i = 1; i < stops.size(); ++i) {
+    setTabOrder(dynamic_cast<QWidget*>(stops[i - 1]), dynamic_cast<QWidget*>(stops[i]));
   }
 }
 
 QWidget* TForm::Control(std::string_view name) const {
   return client_->findChild<QWidget*>(FromUtf8(name), Qt::FindDirectChildrenOnly);
-}
-
-void TForm::ScaleControls() {
-  const int height = TextHeight(font());
-  if (height == Description().textHeight) return;
-  for (QWidget* control : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    const QRect old = control->geometry();
-    const Bounds scaled = ScaleBounds({old.x(), old.y(), old.width(), old.height()}, height,
-                                      Description().textHeight);
-    control->setGeometry(scaled.left, scaled.top, scaled.width, scaled.height);
-  }
-  // Self-sizing labels keep their scaled top-left corner and fit the text.
-  for (TLabel* label : client_->findChildren<TLabel*>(Qt::FindDirectChildrenOnly)) {
-    label->AdjustBounds();
-  }
 }
 
 void TForm::FitOuterSize() {

@@ -5,10 +5,12 @@
 
 #include <QWidget>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "forms/common/custom_form.h"
 #include "forms/common/description.h"
+#include "forms/common/form_building.h"
 #include "forms/common/form_creation.h"
 #include "forms/qt/window_hints.h"
 
@@ -37,7 +39,7 @@ class TLabel;
 //     ratio of the two heights (the window's own place and size are not);
 //   - when the controls do not fit in the window, scroll bars appear;
 //     enlarging the window only adds space.
-class TForm : public QWidget, public TCustomForm {
+class TForm : public QWidget, public TCustomForm, private ControlFactory {
   Q_OBJECT
 
  public:
@@ -76,8 +78,13 @@ class TForm : public QWidget, public TCustomForm {
 
   void Load();
   void ApplyFont();
-  void CreateControls();
-  void ScaleControls();
+  // The controls, as BuildControls (forms/common/form_building.h) asks.
+  TObject* CreateLabel(const NewControl& control, bool autoSize, bool wordWrap) override;
+  TObject* CreateEdit(const NewControl& control) override;
+  TObject* CreateButton(const NewControl& control, TNotifyEvent onClick) override;
+  void SetFocusControl(TObject& label, TObject& control) override;
+  void SetTabOrder(std::span<TObject* const> stops) override;
+  void Adopt(QWidget* control, const NewControl& description);
   void FitOuterSize();
   void UpdateClientExtent();
   QWidget* Control(std::string_view name) const;

@@ -1,39 +1,41 @@
 #include "forms/qt/label.h"
 
 #include <QEvent>
+#include <algorithm>
 
 #include "forms/common/text.h"
 
 namespace forms {
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-void TLabel::SetCaption(std::string_view caption) {
-  caption_ = caption;
-  setText(DisplayText(caption));
-  AdjustBounds();
-}
-
 QString TLabel::DisplayText(std::string_view caption) {
-  const std::string shown = WithLineBreaks(caption, "\n");
-  return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
+  return FromUtf8(WithLineBreaks(caption, kLineBreak));
 }
 
-void TLabel::SetAutoSize(bool autoSize) {
-  autoSize_ = autoSize;
-  AdjustBounds();
+void TLabel::ShowText(std::string_view shown) { setText(FromUtf8(shown)); }
+
+Size TLabel::TextSize(int width) const {
+  if (wordWrap()) return {width, std::max(0, heightForWidth(width))};
+  const QSize hint = sizeHint();
+  return {hint.width(), hint.height()};
 }
 
-void TLabel::AdjustBounds() {
-  if (!autoSize_) return;
-  if (wordWrap()) {
-    resize(width(), heightForWidth(width()));
-  } else {
-    resize(sizeHint());
-  }
+Bounds TLabel::BoundsRect() const { return {x(), y(), width(), height()}; }
+
+void TLabel::SetBounds(const Bounds& bounds) {
+  setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
 }
 
 void TLabel::changeEvent(QEvent* event) {

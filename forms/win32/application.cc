@@ -21,44 +21,10 @@ constexpr wchar_t kApplicationClass[] = L"speed.forms.TApplication";
 // One character in Windows' lower case; itself when Windows lowers it to
 // something other than one character.
 char32_t LowerCase(char32_t character) {
-  std::wstring text;
-  if (character > 0xFFFF) {
-    text += static_cast<wchar_t>(0xD800 + ((character - 0x10000) >> 10));
-    text += static_cast<wchar_t>(0xDC00 + ((character - 0x10000) & 0x3FF));
-  } else {
-    text += static_cast<wchar_t>(character);
-  }
+  std::wstring text = Utf16(std::u32string_view(&character, 1));
   CharLowerBuffW(text.data(), static_cast<DWORD>(text.size()));
   const char32_t lowered = SingleCharacter(text);
   return lowered != 0 ? lowered : character;
-}
-
-std::u32string Utf32(std::wstring_view text) {
-  std::u32string result;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char32_t unit = text[i];
-    if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-        text[i + 1] < 0xE000) {
-      result += 0x10000 + ((unit - 0xD800) << 10) + (static_cast<char32_t>(text[i + 1]) - 0xDC00);
-      ++i;
-    } else {
-      result += unit;
-    }
-  }
-  return result;
-}
-
-std::wstring Utf16(std::u32string_view text) {
-  std::wstring result;
-  for (const char32_t character : text) {
-    if (character > 0xFFFF) {
-      result += static_cast<wchar_t>(0xD800 + ((character - 0x10000) >> 10));
-      result += static_cast<wchar_t>(0xDC00 + ((character - 0x10000) & 0x3FF));
-    } else {
-      result += static_cast<wchar_t>(character);
-    }
-  }
-  return result;
 }
 
 std::wstring ExecutablePath() {
@@ -90,11 +56,6 @@ HICON LoadMainIcon(int sizeMetric) {
 }
 
 }  // namespace
-
-char32_t SingleCharacter(std::wstring_view text) {
-  const std::u32string characters = Utf32(text);
-  return characters.size() == 1 ? characters.front() : 0;
-}
 
 // The application window's procedure.
 class ApplicationAccess {
@@ -229,7 +190,7 @@ int TApplication::Run() {
       break;
     }
     if (got == -1) break;
-    if (!win32::PreTranslateFormKey(message)) {
+    if (keyFilter_ == nullptr || !keyFilter_(message)) {
       TranslateMessage(&message);
       DispatchMessageW(&message);
     }
@@ -246,7 +207,7 @@ void TApplication::ProcessMessages() {
       exitCode_ = static_cast<int>(message.wParam);
       break;
     }
-    if (!win32::PreTranslateFormKey(message)) {
+    if (keyFilter_ == nullptr || !keyFilter_(message)) {
       TranslateMessage(&message);
       DispatchMessageW(&message);
     }

@@ -15,12 +15,12 @@
 
 struct HICON__;
 struct HWND__;
+struct tagMSG;
 
 namespace forms {
 
 namespace win32 {
 class ApplicationAccess;
-class FormAccess;
 struct WindowMessage;
 }  // namespace win32
 
@@ -80,9 +80,15 @@ class TApplication : public TCustomApplication<TForm, TApplication> {
   HICON__* Icon() const { return bigIcon_; }
   HICON__* SmallIcon() const { return smallIcon_; }
 
+  // Lets `filter` see each message the loop takes before it is dispatched;
+  // one it returns true for, having handled it, is not dispatched. Forms set
+  // it, for the keys that belong to a form as a whole (Tab).
+  void SetKeyFilter(bool (*filter)(const tagMSG& message)) { keyFilter_ = filter; }
+
  private:
   friend class win32::ApplicationAccess;
-  friend class win32::FormAccess;
+  // A form passes on the messages of the application's that reach it.
+  friend class TForm;
 
   // What the application's window, and the forms for it, hear from Windows;
   // returns false for a message that is not the application's.
@@ -95,6 +101,7 @@ class TApplication : public TCustomApplication<TForm, TApplication> {
   HICON__* smallIcon_ = nullptr;
   HWND__* handle_ = nullptr;
   unsigned taskbarCreated_ = 0;
+  bool (*keyFilter_)(const tagMSG& message) = nullptr;
   bool terminated_ = false;
   int exitCode_ = 0;
 };

@@ -4,19 +4,6 @@
 
 namespace forms {
 
-namespace {
-
-// The box's frame and margins around the text: the sunken edge (2 pixels
-// each side) and the space the EDIT keeps above and below the text.
-constexpr int kFrameAndMargins = 8;
-
-// `text` up to its first line break.
-std::wstring_view FirstLine(std::wstring_view text) {
-  return text.substr(0, text.find_first_of(L"\r\n"));
-}
-
-}  // namespace
-
 TEdit::TEdit(HWND__* parent)
     : TWinControl(parent, L"EDIT", WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL,
                   WS_EX_CLIENTEDGE) {
@@ -76,7 +63,7 @@ void TEdit::Paste() {
   bool found = false;
   if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
     if (const auto* locked = static_cast<const wchar_t*>(GlobalLock(data))) {
-      text = FirstLine(locked);
+      text = FirstLine(std::wstring_view(locked));
       found = true;
       GlobalUnlock(data);
     }
@@ -90,7 +77,7 @@ void TEdit::Paste() {
 void TEdit::AdjustHeight() {
   const auto font = reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0));
   Bounds bounds = BoundsRect();
-  bounds.height = win32::TextHeight(font) + kFrameAndMargins;
+  bounds.height = EditHeight(win32::TextHeight(font));
   SetBounds(bounds);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "forms/common/edit_box.h"
 #include "forms/win32/control.h"
 
 namespace forms {
@@ -25,8 +26,8 @@ class TEdit : public TWinControl {
   // forms/win32/testing.h.
   explicit TEdit(HWND__* parent);
 
-  // The most characters the box takes.
-  static constexpr int kMaxLength = 32767;
+  // The most characters the box takes (forms/common/edit_box.h).
+  static constexpr int kMaxLength = kEditMaxLength;
 
  protected:
   bool HandleMessage(win32::WindowMessage& message) override;

@@ -168,7 +168,7 @@ void WrapParagraph(const MeasuringContext& measuring, std::wstring_view paragrap
   }
   const auto breaksBefore = [&](std::size_t i) {
     const wchar_t c = paragraph[i];
-    return !(c >= 0xDC00 && c < 0xE000) && (types[i] & C3_NONSPACING) == 0;
+    return !IS_LOW_SURROGATE(c) && (types[i] & C3_NONSPACING) == 0;
   };
   const auto endLine = [&](std::size_t from, std::size_t to, int ink, bool last) {
     wrapped.shown.append(paragraph.substr(from, to - from));

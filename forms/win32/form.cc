@@ -20,8 +20,6 @@ namespace {
 
 constexpr wchar_t kClientClass[] = L"speed.forms.FormClient";
 
-HBRUSH ButtonFaceBrush() { return GetSysColorBrush(COLOR_BTNFACE); }
-
 int CALLBACK NoteFound(const LOGFONTW* /*font*/, const TEXTMETRICW* /*metrics*/, DWORD /*type*/,
                        LPARAM found) {
   *reinterpret_cast<bool*>(found) = true;
@@ -50,165 +48,42 @@ std::wstring FamilyHere(const std::string& family) {
 
 }  // namespace
 
-// The window procedures of a form's window and of the window inside it that
-// holds the controls, and what the message loop asks of forms.
-class FormAccess {
+// The window classes of a form's window and of the client window inside it
+// that holds the controls, and their procedures, which hand each message to
+// the form.
+class FormWindow {
  public:
-  static LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam,
-                                        LPARAM lParam) noexcept {
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam,
+                                    LPARAM lParam) noexcept {
     if (message == WM_NCCREATE) {
       const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
       SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
     }
     auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-      SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-      form->handle_ = nullptr;
-      form->client_ = nullptr;
-      return DefWindowProcW(window, message, wParam, lParam);
-    }
+    // The window goes before the form: the form forgets it.
+    if (message == WM_NCDESTROY) SetWindowLongPtrW(window, GWLP_USERDATA, 0);
     WindowMessage handled{window, message, wParam, lParam};
-    if (HandleFormMessage(*form, handled)) return handled.result;
+    if (form->HandleMessage(handled)) return handled.result;
     return DefWindowProcW(window, message, wParam, lParam);
   }
 
   static LRESULT CALLBACK ClientProcedure(HWND window, UINT message, WPARAM wParam,
                                           LPARAM lParam) noexcept {
+    WindowMessage handled{window, message, wParam, lParam};
     TForm* form = TForm::Of(window);
-    switch (message) {
-      case WM_COMMAND:
-        // A button's click, by mouse or Space, reaches its parent.
-        if (form != nullptr && HIWORD(wParam) == BN_CLICKED) {
-          if (auto* button =
-                  dynamic_cast<TButton*>(form->ControlOf(reinterpret_cast<HWND>(lParam)))) {
-            button->Click();
-            return 0;
-          }
-        }
-        break;
-      case WM_CTLCOLORSTATIC:
-      case WM_CTLCOLORBTN: {
-        // Labels and buttons sit on the form's button-face background.
-        const auto dc = reinterpret_cast<HDC>(wParam);
-        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-        SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-        return reinterpret_cast<LRESULT>(ButtonFaceBrush());
-      }
-      default:
-        break;
-    }
+    if (form != nullptr && form->HandleClientMessage(handled)) return handled.result;
     return DefWindowProcW(window, message, wParam, lParam);
   }
 
-  static bool HandleFormMessage(TForm& form, WindowMessage& message) {
-    switch (message.message) {
-      case WM_ACTIVATE:
-        if (LOWORD(message.wParam) == WA_INACTIVE) {
-          // The control that loses the focus with the window gets it back.
-          const HWND focus = GetFocus();
-          if (form.ControlOf(focus) != nullptr) form.lastFocus_ = focus;
-        } else if (HIWORD(message.wParam) == 0) {
-          form.RestoreFocus();
-        }
-        return true;
-      case WM_SETFOCUS:
-        form.RestoreFocus();
-        return true;
-      case WM_CLOSE:
-        ShowWindow(form.handle_, SW_HIDE);
-        if (Application != nullptr && Application->MainForm() == &form) PostQuitMessage(0);
-        return true;
-      case WM_SIZE:
-        form.UpdateScrollBars();
-        return true;
-      case WM_HSCROLL:
-      case WM_VSCROLL:
-        Scroll(form, message.message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(message.wParam));
-        return true;
-      case WM_MOUSEWHEEL: {
-        const int notches = GET_WHEEL_DELTA_WPARAM(message.wParam);
-        form.ScrollTo(form.scrollX_,
-                      form.scrollY_ - ScaleByRatio(notches, 3 * form.textHeight_, WHEEL_DELTA));
-        return true;
-      }
-      case WM_DPICHANGED: {
-        // Another screen: the font and controls for its density, and the
-        // frame Windows suggests there (the same size to the eye).
-        form.ApplyDensity(LOWORD(message.wParam));
-        const auto* suggested = reinterpret_cast<const RECT*>(message.lParam);
-        SetWindowPos(form.handle_, nullptr, suggested->left, suggested->top,
-                     suggested->right - suggested->left, suggested->bottom - suggested->top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-        return true;
-      }
-      case WM_QUERYENDSESSION:
-      case WM_ENDSESSION:
-      case WM_SETTINGCHANGE:
-        // The application's own: the form is a top-level window that the
-        // system tells, so it passes them on.
-        return Application != nullptr && Application->HandleMessage(message);
-      default:
-        return Application != nullptr && message.message == Application->taskbarCreated_ &&
-               Application->HandleMessage(message);
-    }
-  }
-
-  static void Scroll(TForm& form, int bar, int request) {
-    SCROLLINFO info{};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_ALL;
-    GetScrollInfo(form.handle_, bar, &info);
-    const int page = static_cast<int>(info.nPage);
-    int position = info.nPos;
-    switch (request) {
-      case SB_LINEUP:
-        position -= form.textHeight_;
-        break;
-      case SB_LINEDOWN:
-        position += form.textHeight_;
-        break;
-      case SB_PAGEUP:
-        position -= page;
-        break;
-      case SB_PAGEDOWN:
-        position += page;
-        break;
-      case SB_THUMBTRACK:
-      case SB_THUMBPOSITION:
-        position = info.nTrackPos;
-        break;
-      case SB_TOP:
-        position = info.nMin;
-        break;
-      case SB_BOTTOM:
-        position = info.nMax;
-        break;
-      default:
-        return;
-    }
-    if (bar == SB_HORZ) {
-      form.ScrollTo(position, form.scrollY_);
-    } else {
-      form.ScrollTo(form.scrollX_, position);
-    }
-  }
-
-  static bool PreTranslateKey(const MSG& message) {
-    if (message.message != WM_KEYDOWN || message.wParam != VK_TAB) return false;
-    if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
-    TForm* form = TForm::Of(message.hwnd);
-    if (form == nullptr) return false;
-    form->SelectNext(form->ControlOf(message.hwnd), GetKeyState(VK_SHIFT) >= 0);
-    return true;
-  }
-
-  static void RegisterClasses(const std::wstring& formClass) {
+  // Registers the class of a form's window, named `formClass`, with the
+  // program's icons, and that of the client window.
+  static void Register(const std::wstring& formClass) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW form{};
     form.cbSize = sizeof form;
     form.style = CS_DBLCLKS;
-    form.lpfnWndProc = &FormProcedure;
+    form.lpfnWndProc = &Procedure;
     form.hInstance = instance;
     form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     form.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
@@ -233,8 +108,6 @@ class FormAccess {
   }
 };
 
-bool PreTranslateFormKey(const MSG& message) { return FormAccess::PreTranslateKey(message); }
-
 }  // namespace win32
 
 TForm::TForm(const FormKey& /*key*/, const FormDescription& description)
@@ -249,7 +122,7 @@ TForm::~TForm() {
 void TForm::Load() {
   const BorderIcons icons = CheckDescription(Description());
   const std::wstring className = win32::Widen(Description().name);
-  win32::FormAccess::RegisterClasses(className);
+  win32::FormWindow::Register(className);
   // No system menu: the title bar shows no buttons. The minimise box stays,
   // so that the task bar can minimise the window.
   DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
@@ -266,6 +139,7 @@ void TForm::Load() {
                             WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, 0, 0,
                             handle_, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (client_ == nullptr) throw std::runtime_error("cannot create the form's client window");
+  scrolling_.Attach(handle_, client_);
   if (Application != nullptr) {
     if (Application->Icon() != nullptr) {
       SendMessageW(handle_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Application->Icon()));
@@ -279,52 +153,55 @@ void TForm::Load() {
   // made in its final font and place at once: laying out every control
   // again afterwards would double the start's window traffic.
   font_ = FontFor(static_cast<int>(GetDpiForWindow(handle_)));
-  CreateControls();
-  Bindings().BindFields(Description().name,
-                        [this](std::string_view name) { return FindComponent(name); });
+  BuildControls(Description(), Bindings(), textHeight_, *this);
   ArrangeZOrder();
-  UpdateScrollBars();
+  scrolling_.Update();
+  if (Application != nullptr) Application->SetKeyFilter(&FilterKey);
 }
 
-void TForm::CreateControls() {
-  for (const ControlDescription& control : Description().controls) {
-    std::unique_ptr<TWinControl> created;
-    switch (control.type) {
-      case ControlClass::kLabel: {
-        // Labels size themselves by default; each step below that changes
-        // the text or font fits a self-sizing one again.
-        auto label = std::make_unique<TLabel>(client_, control.wordWrap);
-        if (!control.autoSize) label->SetAutoSize(false);
-        label->SetBounds(PlacedBounds(control.bounds));
-        label->SetCaption(control.text);
-        created = std::move(label);
-        break;
-      }
-      case ControlClass::kEdit: {
-        auto edit = std::make_unique<TEdit>(client_);
-        edit->SetText(control.text);
-        created = std::move(edit);
-        break;
-      }
-      case ControlClass::kButton: {
-        auto button = std::make_unique<TButton>(client_);
-        button->SetCaption(control.text);
-        if (!control.onClick.empty()) {
-          button->OnClick = Bindings().HandlerNamed(Description().name, control.onClick);
-        }
-        created = std::move(button);
-        break;
-      }
-    }
-    // As ApplyDensity places them: the designed place, then the font, which
-    // fits self-sizing labels and the edit boxes' height to it.
-    if (control.type != ControlClass::kLabel) created->SetBounds(PlacedBounds(control.bounds));
-    created->SetFont(font_);
-    created->SetName(control.name);
-    if (!control.visible) ShowWindow(created->Handle(), SW_HIDE);
-    controls_.push_back(std::move(created));
-  }
-  for (const std::string_view name : Description().tabOrder) tabOrder_.push_back(Control(name));
+TObject* TForm::CreateLabel(const NewControl& control, bool autoSize, bool wordWrap) {
+  // Labels size themselves by default; each step below that changes the
+  // text or font fits a self-sizing one again.
+  auto label = std::make_unique<TLabel>(client_, wordWrap);
+  if (!autoSize) label->SetAutoSize(false);
+  label->SetBounds(control.bounds);
+  label->SetCaption(control.text);
+  return Adopt(std::move(label), control);
+}
+
+TObject* TForm::CreateEdit(const NewControl& control) {
+  auto edit = std::make_unique<TEdit>(client_);
+  edit->SetText(control.text);
+  edit->SetBounds(control.bounds);
+  return Adopt(std::move(edit), control);
+}
+
+TObject* TForm::CreateButton(const NewControl& control, TNotifyEvent onClick) {
+  auto button = std::make_unique<TButton>(client_);
+  button->SetCaption(control.text);
+  button->OnClick = std::move(onClick);
+  button->SetBounds(control.bounds);
+  return Adopt(std::move(button), control);
+}
+
+// What every control takes once placed, as ApplyDensity places them: the
+// font, which fits self-sizing labels and the edit boxes' height to it, its
+// name and its visibility.
+TWinControl* TForm::Adopt(std::unique_ptr<TWinControl> control, const NewControl& description) {
+  control->SetFont(font_);
+  control->SetName(description.name);
+  if (!description.visible) ShowWindow(control->Handle(), SW_HIDE);
+  controls_.push_back(std::move(control));
+  return controls_.back().get();
+}
+
+void TForm::SetFocusControl(TObject& label, TObject& control) {
+  focusLabels_.emplace_back(&static_cast<TWinControl&>(label), &static_cast<TWinControl&>(control));
+}
+
+void TForm::SetTabOrder(std::span<TObject* const> stops) {
+  tabOrder_.clear();
+  for (TObject* stop : stops) tabOrder_.push_back(static_cast<TWinControl*>(stop));
 }
 
 // The windows' order is the tab order, each control preceded by the labels
@@ -332,8 +209,8 @@ void TForm::CreateControls() {
 void TForm::ArrangeZOrder() {
   std::vector<TWinControl*> order;
   for (TWinControl* stop : tabOrder_) {
-    for (const ControlDescription& control : Description().controls) {
-      if (control.focusControl == stop->Name()) order.push_back(Control(control.name));
+    for (const auto& [label, named] : focusLabels_) {
+      if (named == stop) order.push_back(label);
     }
     order.push_back(stop);
   }
@@ -353,8 +230,7 @@ void TForm::ArrangeZOrder() {
 // to go with it.
 HFONT__* TForm::FontFor(int pixelsPerInch) {
   pixelsPerInch_ = pixelsPerInch;
-  const int height =
-      ScaleByRatio(Description().fontHeight, pixelsPerInch, Description().pixelsPerInch);
+  const int height = FontPixelHeight(Description(), pixelsPerInch);
   // A negative height asks for the character height (the em), not the cell.
   const std::wstring family = win32::FamilyHere(std::string(Description().fontName));
   HFONT font = CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET,
@@ -365,88 +241,35 @@ HFONT__* TForm::FontFor(int pixelsPerInch) {
   return font;
 }
 
-// Each control from its designed place, so that density changes back and
-// forth never add up rounding.
-Bounds TForm::PlacedBounds(const Bounds& designed) const {
-  return textHeight_ == Description().textHeight
-             ? designed
-             : ScaleBounds(designed, textHeight_, Description().textHeight);
-}
-
 void TForm::ApplyDensity(int pixelsPerInch) {
   HFONT font = FontFor(pixelsPerInch);
   for (std::size_t i = 0; i < controls_.size(); ++i) {
-    controls_[i]->SetBounds(PlacedBounds(Description().controls[i].bounds));
+    controls_[i]->SetBounds(
+        PlacedBounds(Description(), Description().controls[i].bounds, textHeight_));
     // Self-sizing labels keep their top-left corner and fit the text, edit
     // boxes take the height of the text.
     controls_[i]->SetFont(font);
   }
   if (font_ != nullptr) DeleteObject(font_);
   font_ = font;
-  UpdateScrollBars();
+  scrolling_.Update();
 }
 
-void TForm::UpdateScrollBars() {
-  if (updatingScrollBars_ || client_ == nullptr) return;
-  updatingScrollBars_ = true;
-  SIZE extent{0, 0};
+Size TForm::ControlsExtent() const {
+  Size extent;
   for (const auto& control : controls_) {
     // Hidden controls take no room (the style, as the form may be hidden).
     if ((GetWindowLongPtrW(control->Handle(), GWL_STYLE) & WS_VISIBLE) == 0) continue;
     const Bounds bounds = control->BoundsRect();
-    extent.cx = std::max(extent.cx, static_cast<LONG>(bounds.Right()));
-    extent.cy = std::max(extent.cy, static_cast<LONG>(bounds.Bottom()));
+    extent.width = std::max(extent.width, bounds.Right());
+    extent.height = std::max(extent.height, bounds.Bottom());
   }
-  // Showing one scroll bar narrows the client area, which may call for the
-  // other: a few rounds settle it.
-  RECT area{};
-  for (int round = 0; round < 3; ++round) {
-    GetClientRect(handle_, &area);
-    scrollX_ = std::clamp(scrollX_, 0, std::max(0, static_cast<int>(extent.cx - area.right)));
-    scrollY_ = std::clamp(scrollY_, 0, std::max(0, static_cast<int>(extent.cy - area.bottom)));
-    SCROLLINFO info{};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-    info.nMax = std::max(0, static_cast<int>(extent.cx) - 1);
-    info.nPage = static_cast<UINT>(area.right);
-    info.nPos = scrollX_;
-    SetScrollInfo(handle_, SB_HORZ, &info, TRUE);
-    info.nMax = std::max(0, static_cast<int>(extent.cy) - 1);
-    info.nPage = static_cast<UINT>(area.bottom);
-    info.nPos = scrollY_;
-    SetScrollInfo(handle_, SB_VERT, &info, TRUE);
-    RECT after{};
-    GetClientRect(handle_, &after);
-    if (EqualRect(&area, &after)) break;
-  }
-  GetClientRect(handle_, &area);
-  SetWindowPos(client_, nullptr, -scrollX_, -scrollY_, std::max(extent.cx, area.right),
-               std::max(extent.cy, area.bottom), SWP_NOZORDER | SWP_NOACTIVATE);
-  updatingScrollBars_ = false;
-}
-
-void TForm::ScrollTo(int x, int y) {
-  scrollX_ = x;
-  scrollY_ = y;
-  UpdateScrollBars();
-}
-
-void TForm::ScrollInView(const TWinControl& control) {
-  const Bounds bounds = control.BoundsRect();
-  RECT area{};
-  GetClientRect(handle_, &area);
-  int x = scrollX_;
-  int y = scrollY_;
-  if (bounds.Right() > x + area.right) x = bounds.Right() - area.right;
-  if (bounds.left < x) x = bounds.left;
-  if (bounds.Bottom() > y + area.bottom) y = bounds.Bottom() - area.bottom;
-  if (bounds.top < y) y = bounds.top;
-  if (x != scrollX_ || y != scrollY_) ScrollTo(x, y);
+  return extent;
 }
 
 void TForm::FocusControl(TWinControl& control) {
   control.SetFocus();
-  ScrollInView(control);
+  scrolling_.ScrollInView(control.BoundsRect());
 }
 
 void TForm::RestoreFocus() {
@@ -501,10 +324,92 @@ TForm* TForm::Of(HWND__* window) {
   if (window == nullptr) return nullptr;
   const HWND root = GetAncestor(window, GA_ROOT);
   if (root == nullptr || GetWindowLongPtrW(root, GWLP_WNDPROC) !=
-                             reinterpret_cast<LONG_PTR>(&win32::FormAccess::FormProcedure)) {
+                             reinterpret_cast<LONG_PTR>(&win32::FormWindow::Procedure)) {
     return nullptr;
   }
   return reinterpret_cast<TForm*>(GetWindowLongPtrW(root, GWLP_USERDATA));
+}
+
+bool TForm::HandleMessage(win32::WindowMessage& message) {
+  if (scrolling_.HandleMessage(message, textHeight_)) return true;
+  switch (message.message) {
+    case WM_NCDESTROY:
+      handle_ = nullptr;
+      client_ = nullptr;
+      scrolling_.Detach();
+      return false;
+    case WM_ACTIVATE:
+      if (LOWORD(message.wParam) == WA_INACTIVE) {
+        // The control that loses the focus with the window gets it back.
+        const HWND focus = GetFocus();
+        if (ControlOf(focus) != nullptr) lastFocus_ = focus;
+      } else if (HIWORD(message.wParam) == 0) {
+        RestoreFocus();
+      }
+      return true;
+    case WM_SETFOCUS:
+      RestoreFocus();
+      return true;
+    case WM_CLOSE:
+      ShowWindow(handle_, SW_HIDE);
+      if (Application != nullptr && Application->MainForm() == this) PostQuitMessage(0);
+      return true;
+    case WM_DPICHANGED: {
+      // Another screen: the font and controls for its density, and the
+      // frame Windows suggests there (the same size to the eye).
+      ApplyDensity(LOWORD(message.wParam));
+      const auto* suggested = reinterpret_cast<const RECT*>(message.lParam);
+      SetWindowPos(handle_, nullptr, suggested->left, suggested->top,
+                   suggested->right - suggested->left, suggested->bottom - suggested->top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      return true;
+    }
+    case WM_QUERYENDSESSION:
+    case WM_ENDSESSION:
+    case WM_SETTINGCHANGE:
+      // The application's own: the form is a top-level window that the
+      // system tells, so it passes them on.
+      return Application != nullptr && Application->HandleMessage(message);
+    default:
+      return Application != nullptr && message.message == Application->taskbarCreated_ &&
+             Application->HandleMessage(message);
+  }
+}
+
+bool TForm::HandleClientMessage(win32::WindowMessage& message) {
+  switch (message.message) {
+    case WM_COMMAND:
+      // A button's click, by mouse or Space, reaches its parent.
+      if (HIWORD(message.wParam) == BN_CLICKED) {
+        if (auto* button =
+                dynamic_cast<TButton*>(ControlOf(reinterpret_cast<HWND>(message.lParam)))) {
+          button->Click();
+          message.result = 0;
+          return true;
+        }
+      }
+      return false;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN: {
+      // Labels and buttons sit on the form's button-face background.
+      const auto dc = reinterpret_cast<HDC>(message.wParam);
+      SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+      SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+      message.result = reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+bool TForm::FilterKey(const MSG& message) {
+  if (message.message != WM_KEYDOWN || message.wParam != VK_TAB) return false;
+  if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
+  TForm* form = Of(message.hwnd);
+  if (form == nullptr) return false;
+  form->SelectNext(form->ControlOf(message.hwnd), GetKeyState(VK_SHIFT) >= 0);
+  return true;
 }
 
 void TForm::Show() {

@@ -4,16 +4,21 @@
 #define SPEED_FORMS_WIN32_FORM_H_
 
 #include <memory>
+#include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "forms/common/custom_form.h"
 #include "forms/common/description.h"
+#include "forms/common/form_building.h"
 #include "forms/common/form_creation.h"
 #include "forms/win32/control.h"
+#include "forms/win32/scrolling.h"
 
 struct HFONT__;
 struct HWND__;
+struct tagMSG;
 
 namespace forms {
 
@@ -21,7 +26,8 @@ class TApplication;
 class TButton;
 
 namespace win32 {
-class FormAccess;
+class FormWindow;
+struct WindowMessage;
 }  // namespace win32
 
 // The API (forms/api.h, FormApi) over a top-level window.
@@ -46,11 +52,11 @@ class FormAccess;
 //     and controls are worked out again for it, and the window takes the
 //     size Windows suggests for it there;
 //   - when the controls do not fit in the window, scroll bars appear;
-//     enlarging the window only adds space;
+//     enlarging the window only adds space (scrolling.h);
 //   - Tab and Shift+Tab move the focus along the tab order, wrapping; when
 //     the window becomes active again, the control that had the focus gets
 //     it back (the first in the tab order at first).
-class TForm : public TCustomForm {
+class TForm : public TCustomForm, private ControlFactory {
  public:
   ~TForm() override;
 
@@ -98,17 +104,32 @@ class TForm : public TCustomForm {
   template <class Form, class... Arguments>
   friend std::unique_ptr<Form> CreateForm(Arguments&&... arguments);
   friend class TApplication;
-  friend class win32::FormAccess;
+  // The window procedures, which hand each message to HandleMessage or
+  // HandleClientMessage, and the window classes.
+  friend class win32::FormWindow;
 
   void Load();
-  void CreateControls();
+  // The controls, as BuildControls (forms/common/form_building.h) asks.
+  TObject* CreateLabel(const NewControl& control, bool autoSize, bool wordWrap) override;
+  TObject* CreateEdit(const NewControl& control) override;
+  TObject* CreateButton(const NewControl& control, TNotifyEvent onClick) override;
+  void SetFocusControl(TObject& label, TObject& control) override;
+  void SetTabOrder(std::span<TObject* const> stops) override;
+  TWinControl* Adopt(std::unique_ptr<TWinControl> control, const NewControl& description);
   void ArrangeZOrder();
+
+  // A message for the form's window, and one for the client window that
+  // holds the controls. Each returns true when handled here, with the
+  // answer in message.result; the rest goes to DefWindowProc.
+  bool HandleMessage(win32::WindowMessage& message);
+  bool HandleClientMessage(win32::WindowMessage& message);
+  // The application's key filter (TApplication::SetKeyFilter): Tab and
+  // Shift+Tab in a form move the focus along its tab order.
+  static bool FilterKey(const tagMSG& message);
+
   void ApplyDensity(int pixelsPerInch);
   HFONT__* FontFor(int pixelsPerInch);
-  Bounds PlacedBounds(const Bounds& designed) const;
-  void UpdateScrollBars();
-  void ScrollTo(int x, int y);
-  void ScrollInView(const TWinControl& control);
+  Size ControlsExtent() const;
   void FocusControl(TWinControl& control);
   void RestoreFocus();
   TWinControl* ControlOf(HWND__* window) const;
@@ -118,12 +139,12 @@ class TForm : public TCustomForm {
   HFONT__* font_ = nullptr;
   int pixelsPerInch_ = 96;
   int textHeight_ = 0;
-  int scrollX_ = 0;
-  int scrollY_ = 0;
-  bool updatingScrollBars_ = false;
+  win32::FormScrolling scrolling_{[this] { return ControlsExtent(); }};
   HWND__* lastFocus_ = nullptr;
   std::vector<std::unique_ptr<TWinControl>> controls_;  // in the description's order
   std::vector<TWinControl*> tabOrder_;
+  // Each label with a focus control, and that control, in the description's order.
+  std::vector<std::pair<TWinControl*, TWinControl*>> focusLabels_;
 };
 
 }  // namespace forms

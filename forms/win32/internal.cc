@@ -5,34 +5,11 @@
 
 namespace forms::win32 {
 
-namespace {
-
 int CheckedLength(std::size_t size) {
   if (size > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
     throw std::length_error("text too long for Windows");
   }
   return static_cast<int>(size);
-}
-
-}  // namespace
-
-std::wstring Widen(std::string_view text) {
-  if (text.empty()) return {};
-  const int length = CheckedLength(text.size());
-  const int wide = MultiByteToWideChar(CP_UTF8, 0, text.data(), length, nullptr, 0);
-  std::wstring result(static_cast<std::size_t>(wide), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), length, result.data(), wide);
-  return result;
-}
-
-std::string Narrow(std::wstring_view text) {
-  if (text.empty()) return {};
-  const int length = CheckedLength(text.size());
-  const int narrow =
-      WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
-  std::string result(static_cast<std::size_t>(narrow), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), length, result.data(), narrow, nullptr, nullptr);
-  return result;
 }
 
 std::wstring WindowText(HWND window) {

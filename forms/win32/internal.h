@@ -1,7 +1,6 @@
 // What the Win32 port's sources share and its public headers keep to
-// themselves: <windows.h>, the conversions between UTF-8 and UTF-16 at the
-// edge of the port, the measures of text, and the message a control or form
-// handles.
+// themselves: <windows.h>, the text conversions (unicode.h), the measures of
+// text, and the message a control or form handles.
 #ifndef SPEED_FORMS_WIN32_INTERNAL_H_
 #define SPEED_FORMS_WIN32_INTERNAL_H_
 
@@ -11,6 +10,8 @@
 
 #include <string>
 #include <string_view>
+
+#include "forms/win32/unicode.h"
 
 namespace forms::win32 {
 
@@ -23,11 +24,9 @@ struct WindowMessage {
   LRESULT result = 0;
 };
 
-// UTF-8 to UTF-16. Invalid bytes become U+FFFD.
-std::wstring Widen(std::string_view text);
-
-// UTF-16 to UTF-8. Lone surrogates become U+FFFD.
-std::string Narrow(std::wstring_view text);
+// A text's length as Windows' functions take it. Throws std::length_error
+// for one longer than an int counts.
+int CheckedLength(std::size_t size);
 
 // The text of a window, whole.
 std::wstring WindowText(HWND window);
@@ -44,15 +43,6 @@ int TextHeight(HFONT font);
 // The size `text` takes in `font` as a STATIC control draws it with
 // `format` (DT_* flags); with DT_WORDBREAK, within `width` pixels.
 SIZE TextExtent(HFONT font, std::wstring_view text, UINT format, int width = 0);
-
-// The one character (one UTF-16 unit, or a surrogate pair) that `text`
-// consists of; 0 when it is empty or longer.
-char32_t SingleCharacter(std::wstring_view text);
-
-// Handles a key message of the message loop that belongs to a form as a
-// whole rather than to the control it is for (Tab and Shift+Tab). Returns
-// true when it did, and the message is not to be dispatched.
-bool PreTranslateFormKey(const MSG& message);
 
 }  // namespace forms::win32
 

@@ -1,6 +1,5 @@
 #include "forms/win32/label.h"
 
-#include "forms/common/text.h"
 #include "forms/win32/accessibility.h"
 #include "forms/win32/internal.h"
 
@@ -21,11 +20,8 @@ TLabel::TLabel(HWND__* parent, bool wordWrap)
                   WS_VISIBLE | SS_NOPREFIX | (wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP), 0),
       wordWrap_(wordWrap) {}
 
-void TLabel::SetCaption(std::string_view caption) {
-  std::wstring shown = DisplayText(caption);
-  caption_ = caption;
-  SetWindowTextW(Handle(), shown.c_str());
-  AdjustBounds();
+void TLabel::ShowText(std::string_view shown) {
+  SetWindowTextW(Handle(), win32::Widen(shown).c_str());
   if (Visible()) {
     // A caption that changes before the user's eyes is news, such as a
     // result: screen readers are told, as of a live region's change.
@@ -37,31 +33,14 @@ void TLabel::SetCaption(std::string_view caption) {
   }
 }
 
-std::wstring TLabel::DisplayText(std::string_view caption) {
-  return win32::Widen(WithLineBreaks(caption, "\r\n"));
-}
-
-void TLabel::SetAutoSize(bool autoSize) {
-  autoSize_ = autoSize;
-  AdjustBounds();
-}
-
-void TLabel::AdjustBounds() {
-  if (!autoSize_) return;
+Size TLabel::TextSize(int width) const {
   const auto font = reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0));
   const std::wstring text = win32::WindowText(Handle());
-  Bounds bounds = BoundsRect();
-  if (text.empty()) {
-    // An empty label keeps the height of one line, so that it stays where
-    // the next caption will show.
-    bounds.width = 0;
-    bounds.height = win32::TextHeight(font);
-  } else {
-    const SIZE size = win32::TextExtent(font, text, DrawFormat(wordWrap_), bounds.width);
-    if (!wordWrap_) bounds.width = size.cx;
-    bounds.height = size.cy;
-  }
-  SetBounds(bounds);
+  // An empty label keeps the height of one line, so that it stays where the
+  // next caption will show.
+  if (text.empty()) return {0, win32::TextHeight(font)};
+  const SIZE size = win32::TextExtent(font, text, DrawFormat(wordWrap_), width);
+  return {static_cast<int>(size.cx), static_cast<int>(size.cy)};
 }
 
 }  // namespace forms

@@ -5,31 +5,32 @@
 #include <string>
 #include <string_view>
 
+#include "forms/common/custom_label.h"
+#include "forms/common/description.h"
 #include "forms/win32/control.h"
 
 namespace forms {
 
 // The API (forms/api.h, LabelApi) over a STATIC control. Shows its caption as
 // plain text from its top-left corner: "&" is shown, not taken as a shortcut.
-// The label keeps the caption exactly as set and gives the STATIC the text to
-// show, in which each carriage return, line feed or CR LF is one line break
-// (CR LF, the only break a STATIC knows). A self-sizing label (the default)
-// fits its size to the text whenever the caption or the font changes,
-// measured as the STATIC draws it; a fixed-size one with word wrap breaks
-// lines at word boundaries, and whatever does not fit in its box is cut off.
+// The caption and the fitting of a self-sizing label are TCustomLabel's
+// (forms/common/custom_label.h); the label gives the STATIC the text to show,
+// in which each carriage return, line feed or CR LF is one line break (CR LF,
+// the only break a STATIC knows), and measures it as the STATIC draws it. A
+// self-sizing label fits again whenever the font changes; a fixed-size one
+// with word wrap breaks lines at word boundaries, and whatever does not fit
+// in its box is cut off.
 //
 // A caption set while the label is on the screen (a result, not the form's
 // own text) is announced to screen readers: the label becomes a polite live
 // region at the first such caption, and each such caption raises its name
 // change and live-region change.
-class TLabel : public TWinControl {
+class TLabel : public TWinControl, public TCustomLabel<TLabel> {
  public:
-  // The caption, in UTF-8, as set.
-  std::string Caption() const { return caption_; }
-  void SetCaption(std::string_view caption);
-
-  bool AutoSize() const { return autoSize_; }
-  void SetAutoSize(bool autoSize);
+  using TCustomLabel::AutoSize;
+  using TCustomLabel::Caption;
+  using TCustomLabel::SetAutoSize;
+  using TCustomLabel::SetCaption;
 
   // ---- Win32 port only: for its forms, and its tests through
   // forms/win32/testing.h.
@@ -40,18 +41,15 @@ class TLabel : public TWinControl {
 
   bool WordWrap() const { return wordWrap_; }
 
-  // Fits a self-sizing label to its text; does nothing to a fixed-size one.
-  void AdjustBounds();
-
-  // The text shown for a caption: line breaks of any kind become CR LF.
-  static std::wstring DisplayText(std::string_view caption);
-
  protected:
   void FontChanged() override { AdjustBounds(); }
 
  private:
-  std::string caption_;
-  bool autoSize_ = true;
+  friend class TCustomLabel<TLabel>;
+  static constexpr std::string_view kLineBreak = "\r\n";
+  void ShowText(std::string_view shown);
+  Size TextSize(int width) const;
+
   bool wordWrap_;
   bool liveRegion_ = false;
 };
