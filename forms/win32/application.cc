@@ -101,11 +101,20 @@ TApplication::TApplication(int& /*argc*/, char** /*argv*/) {
   windowClass.lpszClassName = win32::kApplicationClass;
   RegisterClassExW(&windowClass);
   Application = this;
+  // The hidden window comes later (Handle()): until the main form is on the
+  // screen, that form hears all the application needs, and the start is
+  // spared one more window.
+}
+
+HWND__* TApplication::Handle() {
   // Hidden, never on the task bar (the main form is): a top-level window of
   // the program's own that WM_SETTINGCHANGE and the session's end reach even
   // while no form exists.
-  handle_ = CreateWindowExW(0, win32::kApplicationClass, title.c_str(), WS_POPUP, 0, 0, 0, 0,
-                            nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (handle_ == nullptr) {
+    handle_ = CreateWindowExW(0, win32::kApplicationClass, win32::Widen(title_).c_str(), WS_POPUP,
+                              0, 0, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  }
+  return handle_;
 }
 
 TApplication::~TApplication() {
@@ -182,6 +191,7 @@ int TApplication::Run() {
     ShowWindow(MainForm()->Handle(), win32::StartupShowCommand());
     UpdateWindow(MainForm()->Handle());
   }
+  Handle();
   MSG message{};
   while (!terminated_) {
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);

@@ -36,8 +36,9 @@ class TApplication : public TCustomApplication<TForm, TApplication> {
   // Sets up the application object: the title from this executable's file
   // name, the icon MAINICON from its resources (when it has one), the
   // system's common controls, the decimal separator of the user's regional
-  // settings, and a hidden top-level window that hears what Windows tells
-  // every program (settings changed, the session ending). `argc` and `argv`
+  // settings, and (from Run on) a hidden top-level window that hears what
+  // Windows tells every program (settings changed, the session ending), as
+  // the main form does too. `argc` and `argv`
   // are the program's arguments; Windows forms take none.
   TApplication(int& argc, char** argv);
   ~TApplication();
@@ -73,8 +74,9 @@ class TApplication : public TCustomApplication<TForm, TApplication> {
   // to terminate found there ends the next or current Run.
   void ProcessMessages();
 
-  // The application's hidden window.
-  HWND__* Handle() const { return handle_; }
+  // The application's hidden window, made at the first call: Run makes it
+  // once the main form is on the screen.
+  HWND__* Handle();
   // The icon MAINICON in the sizes of the task bar and Alt+Tab (Icon) and of
   // title bars (SmallIcon); nullptr in a program without it.
   HICON__* Icon() const { return bigIcon_; }
