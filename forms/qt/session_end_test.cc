@@ -1,11 +1,15 @@
-// The end of the session: SIGTERM or SIGHUP closes the main form, an error
-// box open over it with it, and the event loop ends with code 0. The
+// The end of the program's loop: closing the main form ends it once, through
+// Qt's own end; and at the end of the session SIGTERM or SIGHUP closes the
+// main form, an error box open over it with it, and the event loop ends with
+// code 0. The
 // program's own end, in a process of its own, is tested with the program
 // (app/app_test.cc).
 #include <signal.h>
 
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <cerrno>
 #include <stdexcept>
 
@@ -57,6 +61,18 @@ class SessionEndTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // A close request from the window manager to the main form ends the event
+  // loop once, through Qt's own end (aboutToQuit), with code 0.
+  void closingTheMainFormQuitsOnceWithCodeZero() {
+    if (forms::Application->MainForm() == nullptr) forms::Application->CreateForm(Form1);
+    QVERIFY(QApplication::quitOnLastWindowClosed());
+    QSignalSpy quitting(forms::Application, &QCoreApplication::aboutToQuit);
+    QTimer::singleShot(0, [] { Form1->windowHandle()->close(); });
+    QCOMPARE(forms::Application->Run(), 0);
+    QCOMPARE(quitting.count(), 1);
+    QVERIFY(!Form1->isVisible());
+  }
+
   void sessionEndClosesTheMainFormWithCodeZero() {
     if (forms::Application->MainForm() == nullptr) forms::Application->CreateForm(Form1);
     QTimer::singleShot(0, [] { ::raise(SIGTERM); });
