@@ -253,6 +253,9 @@ DecimalSymbolSetting::~DecimalSymbolSetting() {
 }
 
 void DecimalSymbolSetting::Announce() {
+  // The application hears it through its hidden window, which a program
+  // has from Run on; a test that runs no loop has it made here.
+  if (Application != nullptr) Application->Handle();
   // Sent to the program's own top-level windows: a broadcast would reach
   // every program in the session.
   EnumThreadWindows(GetCurrentThreadId(), &TellRegionalChange, 0);
