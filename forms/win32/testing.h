@@ -35,7 +35,8 @@ void SetClipboardText(const std::wstring& text);
 // The clipboard's Unicode text; empty when it holds none.
 std::wstring ClipboardText();
 
-std::wstring WindowText(HWND window);
+// A window's text (internal.h).
+using win32::WindowText;
 std::wstring ClassName(HWND window);
 LONG_PTR Style(HWND window);
 LONG_PTR ExStyle(HWND window);
