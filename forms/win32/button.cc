@@ -5,8 +5,9 @@
 
 namespace forms {
 
-TButton::TButton(HWND__* parent)
-    : TWinControl(parent, L"BUTTON", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0) {}
+TButton::TButton(HWND__* parent, const Bounds& bounds, HFONT__* font, std::string_view caption)
+    : TWinControl(parent, L"BUTTON", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, bounds, font,
+                  win32::Widen(caption)) {}
 
 std::string TButton::Caption() const { return win32::Narrow(win32::WindowText(Handle())); }
 

@@ -27,7 +27,10 @@ class TButton : public TWinControl {
   void Click();
 
   // ---- Win32 port only: its forms make buttons.
-  explicit TButton(HWND__* parent);
+  // A button in the client area of `parent` at `bounds`, in `font`
+  // (nullptr: the system's), captioned `caption`.
+  explicit TButton(HWND__* parent, const Bounds& bounds = {}, HFONT__* font = nullptr,
+                   std::string_view caption = {});
 
  protected:
   bool HandleMessage(win32::WindowMessage& message) override;

@@ -39,11 +39,15 @@ class ControlAccess {
 }  // namespace win32
 
 TWinControl::TWinControl(HWND__* parent, const wchar_t* className, unsigned long style,
-                         unsigned long exStyle) {
-  handle_ = CreateWindowExW(exStyle, className, L"", style | WS_CHILD, 0, 0, 0, 0, parent, nullptr,
+                         unsigned long exStyle, const Bounds& bounds, HFONT__* font,
+                         const std::wstring& text) {
+  handle_ = CreateWindowExW(exStyle, className, text.c_str(), style | WS_CHILD, bounds.left,
+                            bounds.top, bounds.width, bounds.height, parent, nullptr,
                             GetModuleHandleW(nullptr), nullptr);
   if (handle_ == nullptr) throw std::runtime_error("cannot create a control window");
   win32::ControlAccess::Subclass(*this);
+  // A new window is drawn whole when it first shows: no repaint asked here.
+  if (font != nullptr) SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 }
 
 TWinControl::~TWinControl() {
@@ -58,6 +62,7 @@ Bounds TWinControl::BoundsRect() const {
 }
 
 void TWinControl::SetBounds(const Bounds& bounds) {
+  if (BoundsRect() == bounds) return;
   SetWindowPos(handle_, nullptr, bounds.left, bounds.top, bounds.width, bounds.height,
                SWP_NOZORDER | SWP_NOACTIVATE);
 }

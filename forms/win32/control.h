@@ -36,7 +36,8 @@ class TWinControl : public TObject {
   const std::string& Name() const { return name_; }
   void SetName(std::string_view name) { name_ = name; }
 
-  // Place and size within the parent's client area.
+  // Place and size within the parent's client area. Setting the bounds the
+  // control has already moves nothing.
   Bounds BoundsRect() const;
   void SetBounds(const Bounds& bounds);
 
@@ -51,8 +52,11 @@ class TWinControl : public TObject {
 
  protected:
   // Creates the window of system class `className` with `style` and
-  // `exStyle` as a child of `parent`.
-  TWinControl(HWND__* parent, const wchar_t* className, unsigned long style, unsigned long exStyle);
+  // `exStyle` as a child of `parent`, at `bounds`, with `text` and drawing in
+  // `font` (nullptr: the system's). Made so at once, a form's control costs
+  // the start no further moves, texts or repaints.
+  TWinControl(HWND__* parent, const wchar_t* className, unsigned long style, unsigned long exStyle,
+              const Bounds& bounds = {}, HFONT__* font = nullptr, const std::wstring& text = {});
 
   // A message for the control, before its class sees it. Returns true when
   // handled here, with the answer in message.result.

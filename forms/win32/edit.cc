@@ -4,9 +4,19 @@
 
 namespace forms {
 
-TEdit::TEdit(HWND__* parent)
+namespace {
+
+// `bounds` with the height of an edit box in `font`; as they are without one.
+Bounds FittedToFont(Bounds bounds, HFONT font) {
+  if (font != nullptr) bounds.height = EditHeight(win32::TextHeight(font));
+  return bounds;
+}
+
+}  // namespace
+
+TEdit::TEdit(HWND__* parent, const Bounds& bounds, HFONT__* font, std::string_view text)
     : TWinControl(parent, L"EDIT", WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL,
-                  WS_EX_CLIENTEDGE) {
+                  WS_EX_CLIENTEDGE, FittedToFont(bounds, font), font, win32::Widen(text)) {
   SendMessageW(Handle(), EM_SETLIMITTEXT, kMaxLength, 0);
 }
 

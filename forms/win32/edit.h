@@ -24,7 +24,10 @@ class TEdit : public TWinControl {
 
   // ---- Win32 port only: for its forms, and its tests through
   // forms/win32/testing.h.
-  explicit TEdit(HWND__* parent);
+  // An edit box in the client area of `parent` at `bounds`, showing `text`;
+  // made in `font`, it takes that font's height (EditHeight) at once.
+  explicit TEdit(HWND__* parent, const Bounds& bounds = {}, HFONT__* font = nullptr,
+                 std::string_view text = {});
 
   // The most characters the box takes (forms/common/edit_box.h).
   static constexpr int kMaxLength = kEditMaxLength;

@@ -160,35 +160,26 @@ void TForm::Load() {
 }
 
 TObject* TForm::CreateLabel(const NewControl& control, bool autoSize, bool wordWrap) {
-  // Labels size themselves by default; each step below that changes the
-  // text or font fits a self-sizing one again.
-  auto label = std::make_unique<TLabel>(client_, wordWrap);
+  // Each control is made at its place and in the form's font; a
+  // self-sizing label fits its caption once, when it gets it.
+  auto label = std::make_unique<TLabel>(client_, wordWrap, control.bounds, font_);
   if (!autoSize) label->SetAutoSize(false);
-  label->SetBounds(control.bounds);
   label->SetCaption(control.text);
   return Adopt(std::move(label), control);
 }
 
 TObject* TForm::CreateEdit(const NewControl& control) {
-  auto edit = std::make_unique<TEdit>(client_);
-  edit->SetText(control.text);
-  edit->SetBounds(control.bounds);
-  return Adopt(std::move(edit), control);
+  return Adopt(std::make_unique<TEdit>(client_, control.bounds, font_, control.text), control);
 }
 
 TObject* TForm::CreateButton(const NewControl& control, TNotifyEvent onClick) {
-  auto button = std::make_unique<TButton>(client_);
-  button->SetCaption(control.text);
+  auto button = std::make_unique<TButton>(client_, control.bounds, font_, control.text);
   button->OnClick = std::move(onClick);
-  button->SetBounds(control.bounds);
   return Adopt(std::move(button), control);
 }
 
-// What every control takes once placed, as ApplyDensity places them: the
-// font, which fits self-sizing labels and the edit boxes' height to it, its
-// name and its visibility.
+// What every control takes once made: its name and its visibility.
 TWinControl* TForm::Adopt(std::unique_ptr<TWinControl> control, const NewControl& description) {
-  control->SetFont(font_);
   control->SetName(description.name);
   if (!description.visible) ShowWindow(control->Handle(), SW_HIDE);
   controls_.push_back(std::move(control));
@@ -219,10 +210,16 @@ void TForm::ArrangeZOrder() {
       order.push_back(control.get());
     }
   }
+  // Only a window out of its place moves: made in the description's order,
+  // most are in theirs already.
   HWND after = HWND_TOP;
   for (TWinControl* control : order) {
-    SetWindowPos(control->Handle(), after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    after = control->Handle();
+    const HWND window = control->Handle();
+    const HWND above = GetWindow(window, GW_HWNDPREV);
+    if (after == HWND_TOP ? above != nullptr : above != after) {
+      SetWindowPos(window, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+    after = window;
   }
 }
 

@@ -15,9 +15,10 @@ UINT DrawFormat(bool wordWrap) {
 
 }  // namespace
 
-TLabel::TLabel(HWND__* parent, bool wordWrap)
+TLabel::TLabel(HWND__* parent, bool wordWrap, const Bounds& bounds, HFONT__* font)
     : TWinControl(parent, L"STATIC",
-                  WS_VISIBLE | SS_NOPREFIX | (wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP), 0),
+                  WS_VISIBLE | SS_NOPREFIX | (wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP), 0, bounds,
+                  font),
       wordWrap_(wordWrap) {}
 
 void TLabel::ShowText(std::string_view shown) {

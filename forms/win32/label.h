@@ -36,8 +36,10 @@ class TLabel : public TWinControl, public TCustomLabel<TLabel> {
   // forms/win32/testing.h.
 
   // A label in the client area of `parent`, with `wordWrap` fixed for its
-  // lifetime (a STATIC's wrapping is part of its style).
-  explicit TLabel(HWND__* parent, bool wordWrap = false);
+  // lifetime (a STATIC's wrapping is part of its style), at `bounds` and in
+  // `font` (nullptr: the system's) until its caption fits it.
+  explicit TLabel(HWND__* parent, bool wordWrap = false, const Bounds& bounds = {},
+                  HFONT__* font = nullptr);
 
   bool WordWrap() const { return wordWrap_; }
 
