@@ -77,7 +77,8 @@ std::string_view ClassName(ControlClass type) {
 }
 
 bool ControlProperty::Has(ControlClass type) const {
-  return std::ranges::find(classes, type) != classes.end();
+  // std::find rather than std::ranges::find, which Emscripten's C++ library lacks.
+  return std::find(classes.begin(), classes.end(), type) != classes.end();
 }
 
 std::span<const ControlProperty> ControlProperties() { return kControlProperties; }
