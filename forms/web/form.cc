@@ -26,23 +26,29 @@ constexpr int kCssPixelsPerInch = 96;
 constexpr int kDesignBorder = 4;
 constexpr int kDesignTitleBar = 30;
 
-// The CSS font of a form: its family at `pixels`, then the metric twin,
-// which the page carries as a web font (forms.css), for a device without it.
-std::string CssFont(std::string_view family, int pixels) {
-  std::string font = std::to_string(pixels) + "px \"" + std::string(family) + "\"";
+// The CSS font families of a form: its own, then its metric twin, which
+// the page carries as a web font (forms.css), for a device without it.
+std::string CssFamilies(std::string_view family) {
+  std::string families = "\"" + std::string(family) + "\"";
   const std::string_view twin = MetricTwin(family);
-  if (!twin.empty()) font += ", \"" + std::string(twin) + "\"";
-  return font;
+  if (!twin.empty()) families += ", \"" + std::string(twin) + "\"";
+  return families;
 }
 
-// The height of "0" in `font` as the page draws it: the font's ascent and
-// descent, as a system measures a line of text.
-int MeasureTextHeight(const std::string& font) {
+// The height of "0" at `pixels` in `families` as a system measures a line of
+// text: the font's ascent and descent, rounded once as a whole. The page
+// rounds each of them to whole pixels at the size asked for (15 pixels of
+// Times New Roman: 13 and 3, where the two are 16.6 together, which Windows
+// and Qt take as 17), so they are read at a size where rounding loses nothing
+// and scaled down.
+int MeasureTextHeight(const std::string& families, int pixels) {
+  constexpr int kMeasuredPixels = 1000;
   val context = web::NewElement("canvas").call<val>("getContext", val("2d"), val::object());
-  context.set("font", font);
+  context.set("font", std::to_string(kMeasuredPixels) + "px " + families);
   const val metrics = context.call<val>("measureText", val("0"));
-  return static_cast<int>(std::lround(metrics["fontBoundingBoxAscent"].as<double>() +
-                                      metrics["fontBoundingBoxDescent"].as<double>()));
+  const double height = metrics["fontBoundingBoxAscent"].as<double>() +
+                        metrics["fontBoundingBoxDescent"].as<double>();
+  return static_cast<int>(std::lround(height * pixels / kMeasuredPixels));
 }
 
 }  // namespace
@@ -66,13 +72,15 @@ void TForm::Load() {
   CheckDescription(Description());
   const FormDescription& form = Description();
   element_.set("id", std::string(form.name));
-  font_ = CssFont(form.fontName, FontPixelHeight(form, kCssPixelsPerInch));
+  const std::string families = CssFamilies(form.fontName);
+  const int pixels = FontPixelHeight(form, kCssPixelsPerInch);
+  font_ = std::to_string(pixels) + "px " + families;
   val style = element_["style"];
   style.set("font", font_);
   style.set("width", std::to_string(form.frame.width - 2 * kDesignBorder) + "px");
   style.set("height", std::to_string(form.frame.height - kDesignBorder - kDesignTitleBar) + "px");
   // The font first: no control is ever measured in a font it will not keep.
-  textHeight_ = MeasureTextHeight(font_);
+  textHeight_ = MeasureTextHeight(families, pixels);
   BuildControls(form, Bindings(), textHeight_, *this);
 }
 
