@@ -75,7 +75,8 @@ void TApplication::Terminate() {
   val note = web::NewElement("p");
   note["classList"].call<void>("add", val("forms-ended"));
   note.call<void>("setAttribute", val("role"), val("status"));
-  note.set("textContent", "Программа завершена. Вкладку можно закрыть.");
+  // As std::string: embind reads a const char* as Latin-1.
+  note.set("textContent", std::string("Программа завершена. Вкладку можно закрыть."));
   web::Document()["body"].call<void>("appendChild", note);
 }
 

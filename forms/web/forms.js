@@ -17,6 +17,17 @@ Module['formsWebListen'] = function (element, type, listener, signal) {
 Module['formsWebShowModal'] = function (dialog, ok) {
   var previous = document.activeElement;
   ok.addEventListener('click', function () { dialog.close(); });
+  // As in a message box, the button keeps the focus when the user clicks
+  // beside the box or on its frame, and Enter anywhere in it is OK.
+  dialog.addEventListener('mousedown', function (event) {
+    if (event.target === dialog) event.preventDefault();
+  });
+  dialog.addEventListener('keydown', function (event) {
+    if (event.key === 'Enter' && event.target !== ok) {
+      event.preventDefault();
+      dialog.close();
+    }
+  });
   dialog.addEventListener('close', function () {
     dialog.remove();
     if (previous && previous.isConnected) previous.focus();
