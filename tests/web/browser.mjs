@@ -38,6 +38,21 @@ async function serve(python, server, folder) {
   return {process, url};
 }
 
+// Ends `process` (SIGTERM, then SIGKILL after 10 s) and waits for its end.
+async function end(process) {
+  const ended = new Promise((resolve) => {
+    if (process.exitCode !== null || process.signalCode !== null) return resolve();
+    process.on('exit', resolve);
+  });
+  process.kill('SIGTERM');
+  try {
+    await within(10, `process ${process.pid} to end`, ended);
+  } catch {
+    process.kill('SIGKILL');
+    await ended;
+  }
+}
+
 // A connection to the browser through --remote-debugging-pipe: JSON messages,
 // each ended by a NUL, written to its fd 3 and read from its fd 4.
 class Connection {
@@ -120,20 +135,15 @@ export class Browser {
     return page;
   }
 
+  // Ends the page's server, as a network that goes away: the browser has
+  // only what it kept.
+  async stopServer() {
+    if (this.server) await end(this.server.process);
+  }
+
   async close() {
-    const ended = (process) => new Promise((resolve) => {
-      if (process.exitCode !== null || process.signalCode !== null) return resolve();
-      process.on('exit', resolve);
-    });
     for (const process of [this.process, this.server && this.server.process]) {
-      if (!process) continue;
-      process.kill('SIGTERM');
-      try {
-        await within(10, `process ${process.pid} to end`, ended(process));
-      } catch {
-        process.kill('SIGKILL');
-        await ended(process);
-      }
+      if (process) await end(process);
     }
     if (this.profile) rmSync(this.profile, {recursive: true, force: true});
   }

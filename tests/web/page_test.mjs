@@ -387,10 +387,28 @@ async function main() {
         console.log(`FAIL  ${name}\n      ${String(error.message).split('\n').join('\n      ')}`);
       }
     }
+    // Last, as it ends the server: after one visit the page opens and
+    // calculates with the network gone, from what its service worker kept.
+    const offline = 'offline: the page opens and calculates from what it kept';
+    try {
+      await page.open(browser.url, ready, 'the form on the page');
+      await page.waitFor('navigator.serviceWorker.controller !== null',
+                         'the service worker to keep the page');
+      await browser.stopServer();
+      await page.open(browser.url, ready, 'the form from the kept files');
+      await calculate(page, '100', '0,5');
+      assert.equal((await page.evaluate(kState)).label4,
+                   'Дистанция: 100 м\nВремя: 0 мин 50 сек \nСкорость: 7,20 км/час');
+      console.log(`ok    ${offline}`);
+    } catch (error) {
+      failures.push(offline);
+      console.log(`FAIL  ${offline}\n      ${error.message}`);
+    }
   } finally {
     await browser.close();
   }
-  console.log(`${cases.length - failures.length} of ${cases.length} cases hold`);
+  const total = cases.length + 1;
+  console.log(`${total - failures.length} of ${total} cases hold`);
   return failures.length ? 1 : 0;
 }
 
