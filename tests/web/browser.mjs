@@ -129,7 +129,7 @@ export class Browser {
         'Target.createTarget', {url: 'about:blank', browserContextId});
     const {sessionId} = await this.connection.send(
         'Target.attachToTarget', {targetId, flatten: true});
-    const page = new Page(this, sessionId);
+    const page = new Page(this, sessionId, browserContextId);
     await page.send('Page.enable');
     await page.send('Runtime.enable');
     return page;
@@ -168,9 +168,10 @@ const kKeys = {
 };
 
 export class Page {
-  constructor(browser, sessionId) {
+  constructor(browser, sessionId, browserContextId) {
     this.browser = browser;
     this.sessionId = sessionId;
+    this.browserContextId = browserContextId;
     this.events = [];
     browser.connection.on((message) => {
       if (message.sessionId === sessionId) this.events.push(message);
@@ -179,6 +180,12 @@ export class Page {
 
   send(method, params = {}) {
     return this.browser.connection.send(method, params, this.sessionId);
+  }
+
+  // Closes the tab with its browser context and all it kept.
+  dispose() {
+    return this.browser.connection.send('Target.disposeBrowserContext',
+                                        {browserContextId: this.browserContextId});
   }
 
   // The value of `expression` in the page (awaited when it is a promise).
