@@ -319,6 +319,23 @@ const cases = [
     assert.deepEqual([state.formShown, state.ended],
                      [false, 'Программа завершена. Вкладку можно закрыть.']);
   }],
+  ['the page runs no inline script, and no code made from strings', async (page) => {
+    // An inline script, an inline handler, and a timer's string, each run by
+    // the page itself (what DevTools evaluates directly is not held to the
+    // page's policy, so the string goes through a timer).
+    const result = await page.evaluate(`new Promise((done) => {
+      window.ran = [];
+      const script = document.createElement('script');
+      script.textContent = 'window.ran.push("inline script")';
+      document.head.appendChild(script);
+      const handler = document.createElement('button');
+      handler.setAttribute('onclick', 'window.ran.push("inline handler")');
+      handler.click();
+      setTimeout('window.ran.push("code from a string")', 0);
+      setTimeout(() => done(window.ran), 100);
+    })`);
+    assert.deepEqual(result, []);
+  }],
   ['a screen reader hears the boxes by their labels, the report once, the error as an alert',
     async (page) => {
       const tree = async () => (await page.send('Accessibility.getFullAXTree')).nodes;
