@@ -255,8 +255,12 @@ export class Page {
     await this.press('Ctrl+V');
   }
 
-  // Lets everything the last input queued run: two animation frames.
+  // Lets everything the last input queued run: two animation frames. A
+  // page whose `frames` is false skips the wait, where what is read next
+  // needs no rendering (the browser answers an input once the page has
+  // handled it).
   async settle() {
+    if (this.frames === false) return;
     await this.evaluate(
         'new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))');
   }
