@@ -25,7 +25,8 @@ export function within(seconds, what, promise) {
 
 // Starts tests/web/serve.py on `folder`; resolves {process, url}.
 async function serve(python, server, folder) {
-  const process = spawn(python, [server, folder, '0'], {stdio: ['ignore', 'pipe', 'inherit']});
+  const process = spawn(python, [server, folder, '0'],
+                        {stdio: ['ignore', 'pipe', 'inherit'], detached: true});
   const url = await within(kCallSeconds, 'the web server to listen', new Promise((resolve, reject) => {
     let out = '';
     process.stdout.on('data', (chunk) => {
@@ -38,19 +39,31 @@ async function serve(python, server, folder) {
   return {process, url};
 }
 
-// Ends `process` (SIGTERM, then SIGKILL after 10 s) and waits for its end.
+// Sends `signal` to the process group that `process` leads (spawned
+// detached): the browser with every process it started.
+function signalGroup(process, signal) {
+  try {
+    globalThis.process.kill(-process.pid, signal);
+  } catch (error) {
+    if (error.code !== 'ESRCH') throw error;  // the group has ended already
+  }
+}
+
+// Ends `process` and its group (SIGTERM, then SIGKILL after 10 s, and
+// SIGKILL to whatever of the group outlives it) and waits for its end.
 async function end(process) {
   const ended = new Promise((resolve) => {
     if (process.exitCode !== null || process.signalCode !== null) return resolve();
     process.on('exit', resolve);
   });
-  process.kill('SIGTERM');
+  signalGroup(process, 'SIGTERM');
   try {
     await within(10, `process ${process.pid} to end`, ended);
   } catch {
-    process.kill('SIGKILL');
+    signalGroup(process, 'SIGKILL');
     await ended;
   }
+  signalGroup(process, 'SIGKILL');
 }
 
 // A connection to the browser through --remote-debugging-pipe: JSON messages,
@@ -111,7 +124,16 @@ export class Browser {
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
       '--disable-extensions', '--mute-audio', '--remote-debugging-pipe',
       `--user-data-dir=${browser.profile}`, 'about:blank',
-    ], {stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe']});
+    ], {stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'], detached: true});
+    // Should this script itself be ended (a test's time limit), the browser
+    // and the server go with it.
+    const orphans = () => {
+      for (const child of [browser.process, browser.server.process]) signalGroup(child, 'SIGKILL');
+    };
+    globalThis.process.on('exit', orphans);
+    for (const signal of ['SIGTERM', 'SIGINT', 'SIGHUP']) {
+      globalThis.process.on(signal, () => globalThis.process.exit(1));
+    }
     browser.log = '';
     browser.process.stderr.on('data', (chunk) => { browser.log += chunk; });
     browser.connection = new Connection(browser.process);
@@ -145,7 +167,9 @@ export class Browser {
     for (const process of [this.process, this.server && this.server.process]) {
       if (process) await end(process);
     }
-    if (this.profile) rmSync(this.profile, {recursive: true, force: true});
+    if (this.profile) {
+      rmSync(this.profile, {recursive: true, force: true, maxRetries: 5, retryDelay: 200});
+    }
   }
 }
 
