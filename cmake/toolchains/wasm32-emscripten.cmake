@@ -14,6 +14,7 @@ set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
 # program alike.
 #
 # The folder beside this file stands in for what Emscripten's C++ library
-# lacks (wasm32-emscripten/charconv says what), ahead of the system's headers.
+# lacks (wasm32-emscripten/charconv and algorithm say what), ahead of the
+# system's headers.
 set(CMAKE_CXX_FLAGS_INIT "-fexceptions -isystem ${CMAKE_CURRENT_LIST_DIR}/wasm32-emscripten")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions")

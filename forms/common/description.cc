@@ -77,8 +77,7 @@ std::string_view ClassName(ControlClass type) {
 }
 
 bool ControlProperty::Has(ControlClass type) const {
-  // std::find rather than std::ranges::find, which Emscripten's C++ library lacks.
-  return std::find(classes.begin(), classes.end(), type) != classes.end();
+  return std::ranges::find(classes, type) != classes.end();
 }
 
 std::span<const ControlProperty> ControlProperties() { return kControlProperties; }
