@@ -40,7 +40,8 @@ if (typeof document == 'object') {
   // argv[0]: the path of the page's script, as an executable's own path is
   // elsewhere; the application's title comes from its file name.
   if (document.currentScript) {
-    Module['thisProgram'] = new URL(document.currentScript.src).pathname;
+    Module['thisProgram'] =
+        decodeURIComponent(new URL(document.currentScript.src).pathname);
   }
   // A form measures its text when it is made: the page's web fonts are
   // loaded before the program starts. One that fails to load is left to the

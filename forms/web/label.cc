@@ -42,8 +42,7 @@ Size TLabel::TextSize(int width) const {
             static_cast<int>(std::ceil(box["height"].as<double>()))};
   style.set("width", keptWidth);
   style.set("height", keptHeight);
-  // A label whose form is not laid out yet (hidden) measures nothing; one
-  // line of its text height is what an empty caption takes too.
+  // An empty caption takes one line, as on the desktop.
   if (size.height < lineHeight_) size.height = lineHeight_;
   return size;
 }

@@ -32,13 +32,21 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class Server(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A browser that goes away mid-answer (a closed tab, a cancelled
+        # load) is no error of the page's.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
+
+
 def main(argv):
     if len(argv) not in (2, 3):
         print(__doc__.split("\n\n")[1].strip(), file=sys.stderr)
         return 2
     port = int(argv[2]) if len(argv) == 3 else 0
     handler = functools.partial(Handler, directory=argv[1])
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+    server = Server(("127.0.0.1", port), handler)
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
     print(f"serving http://127.0.0.1:{server.server_address[1]}/", flush=True)
     try:
