@@ -18,3 +18,7 @@ set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
 # system's headers.
 set(CMAKE_CXX_FLAGS_INIT "-fexceptions -isystem ${CMAKE_CURRENT_LIST_DIR}/wasm32-emscripten")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions")
+
+# Debian has no Google Benchmark for WebAssembly: find_package(benchmark)
+# finds the stand-in beside this file, enough for the program's benchmarks.
+set(benchmark_DIR ${CMAKE_CURRENT_LIST_DIR}/wasm32-emscripten/benchmark)
