@@ -86,6 +86,19 @@ windows_program() {
   echo "${program}"
 }
 
+# build_windows_tools ARCHITECTURE TARGET...: the architecture's Windows
+# build (scripts/build-windows, from the top of the checkout) with its
+# measuring tools (SPEED_BUILD_BENCHMARKS), of which it builds the program
+# and the TARGETs named.
+build_windows_tools() {
+  local arch=$1 folder
+  shift
+  folder=$(windows_build "${arch}")
+  scripts/build-windows "${arch}" >/dev/null
+  cmake -S . -B "${folder}" -DSPEED_BUILD_BENCHMARKS=ON >/dev/null
+  cmake --build "${folder}" --target speed_app "$@"
+}
+
 # windows_path FILE: the file's path as a Windows program sees it, on Wine's
 # drive Z: (the host's root).
 windows_path() {
