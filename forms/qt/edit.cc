@@ -5,6 +5,7 @@
 #include <QValidator>
 
 #include "forms/common/edit_box.h"
+#include "forms/qt/accessibility.h"
 #include "forms/qt/metrics.h"
 
 namespace forms {
@@ -40,6 +41,8 @@ class FirstLineOnly : public QValidator {
 }  // namespace
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+  // Before anything here makes Qt build the box's accessible interface.
+  qt::UseWholeTextRuns();
   setFrame(true);
   setMaxLength(kEditMaxLength);
   setValidator(new FirstLineOnly(this));
