@@ -7,6 +7,7 @@
 
 #include "forms/common/edit_box.h"
 #include "forms/common/keys.h"
+#include "forms/qt/accessibility.h"
 #include "forms/qt/keys.h"
 #include "forms/qt/metrics.h"
 
@@ -43,6 +44,8 @@ class FirstLineOnly : public QValidator {
 }  // namespace
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+  // Before anything here makes Qt build the box's accessible interface.
+  qt::UseWholeTextRuns();
   setFrame(true);
   setMaxLength(kEditMaxLength);
   setValidator(new FirstLineOnly(this));
