@@ -1,14 +1,16 @@
 // TButton, a push button. Declared in forms/api.h; this
-// header includes the class of the port the build names (SPEED_FORMS_QT or
-// SPEED_FORMS_WIN32, defined by the port's library) and checks it against
+// header includes the class of the port the build names (SPEED_FORMS_QT,
+// SPEED_FORMS_WIN32 or SPEED_FORMS_WEB, defined by the port's library) and checks it against
 // that declaration.
 #ifndef SPEED_FORMS_BUTTON_H_
 #define SPEED_FORMS_BUTTON_H_
 
-#if defined(SPEED_FORMS_QT) && !defined(SPEED_FORMS_WIN32)
+#if defined(SPEED_FORMS_QT) && !defined(SPEED_FORMS_WIN32) && !defined(SPEED_FORMS_WEB)
 #include "forms/qt/button.h"
-#elif defined(SPEED_FORMS_WIN32) && !defined(SPEED_FORMS_QT)
+#elif defined(SPEED_FORMS_WIN32) && !defined(SPEED_FORMS_QT) && !defined(SPEED_FORMS_WEB)
 #include "forms/win32/button.h"
+#elif defined(SPEED_FORMS_WEB) && !defined(SPEED_FORMS_QT) && !defined(SPEED_FORMS_WIN32)
+#include "forms/web/button.h"
 #else
 #error "no forms port, or more than one: link the target with forms, which names its port"
 #endif

@@ -30,7 +30,7 @@ CONCEPTS = {
     "EditApi": ("edit.h", "TEdit"),
     "ButtonApi": ("button.h", "TButton"),
 }
-PORTS = ("qt", "win32")
+PORTS = ("qt", "win32", "web")
 
 
 def strip_comments(text):
@@ -141,7 +141,7 @@ def check(forms_dir):
 
 
 def port_name(port):
-    return {"qt": "Qt", "win32": "Win32"}[port]
+    return {"qt": "Qt", "win32": "Win32", "web": "Web"}[port]
 
 
 def main(argv):

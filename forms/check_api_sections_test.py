@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Table tests of check_api_sections.py: one API, two ports, one row a case."""
+"""Table tests of check_api_sections.py: one API, three ports, one row a case."""
 
 import pathlib
 import sys
@@ -39,11 +39,13 @@ class TLabel : public QLabel, public TObject {
 
 
 def messages(qt_extra="", win32_extra="", api=API):
-    """What the check says of a Qt and a Win32 label with these extra lines in their API section."""
+    """What the check says of a Qt and a Win32 label with these extra lines in their API section,
+    beside a web label with none."""
     with tempfile.TemporaryDirectory() as folder:
         root = pathlib.Path(folder)
         (root / "api.h").write_text(api, encoding="utf-8")
-        for port, extra, marker in (("qt", qt_extra, "Qt"), ("win32", win32_extra, "Win32")):
+        ports = (("qt", qt_extra, "Qt"), ("win32", win32_extra, "Win32"), ("web", "", "Web"))
+        for port, extra, marker in ports:
             (root / port).mkdir()
             (root / port / "label.h").write_text(LABEL % (extra, marker), encoding="utf-8")
         saved = check_api_sections.CONCEPTS
@@ -106,7 +108,7 @@ class CheckApiSectionsTest(unittest.TestCase):
             "};", "  static_cast<Member<Label, void()>>(&Label::AdjustBounds);\n};"
         )
         found = messages(api=api)
-        self.assertEqual(len(found), 2)
+        self.assertEqual(len(found), 3)  # one for each port
         self.assertIn("TLabel::AdjustBounds, required by LabelApi", found[0])
 
     def test_the_real_ports_match_the_real_api(self):

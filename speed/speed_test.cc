@@ -170,10 +170,14 @@ constexpr char kCommaLocale[] = "de_DE.UTF-8";
 #endif
 
 TEST(ReportTest, IgnoresTheCLibraryLocale) {
-  if (std::setlocale(LC_ALL, kCommaLocale) == nullptr) {
-    GTEST_SKIP() << kCommaLocale << " is not available (scripts/bootstrap generates it)";
+  // A C library may accept the name and still write a full stop: WebAssembly's
+  // (musl) has no regional data at all, so there is nothing to ignore.
+  if (std::setlocale(LC_ALL, kCommaLocale) == nullptr ||
+      std::string_view(std::localeconv()->decimal_point) != ",") {
+    std::setlocale(LC_ALL, "C");
+    GTEST_SKIP() << kCommaLocale
+                 << " with a decimal comma is not available (scripts/bootstrap generates it)";
   }
-  ASSERT_STREQ(std::localeconv()->decimal_point, ",") << kCommaLocale;
   const std::string withComma = Report("100", "12,7", U',');
   const std::string withFullStop = Report("100", "12.7", U'.');
   const std::string overflow = [] {

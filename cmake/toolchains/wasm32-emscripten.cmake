@@ -1,0 +1,20 @@
+# WebAssembly with Debian 12's Emscripten (package emscripten, 3.1.6): the
+# program as a page for browsers (the forms library's web port, forms/web/),
+# and the unit tests, which run under Node.js (CMAKE_CROSSCOMPILING_EMULATOR,
+# set to node by Emscripten's own platform file).
+include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
+
+# Emscripten's JavaScript tools need acorn, which Debian keeps among Node.js's
+# modules rather than beside Emscripten.
+set(CMAKE_CXX_COMPILER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
+set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
+
+# The program's errors are C++ exceptions: WebAssembly has none without
+# Emscripten's support, compiled into every object and linked into every
+# program alike.
+#
+# The folder beside this file stands in for what Emscripten's C++ library
+# lacks (wasm32-emscripten/charconv and algorithm say what), ahead of the
+# system's headers.
+set(CMAKE_CXX_FLAGS_INIT "-fexceptions -isystem ${CMAKE_CURRENT_LIST_DIR}/wasm32-emscripten")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions")

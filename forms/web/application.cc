@@ -1,0 +1,87 @@
+#include "forms/web/application.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/val.h>
+
+#include <string>
+
+#include "forms/common/text.h"
+#include "forms/common/title.h"
+#include "forms/web/dom.h"
+#include "forms/web/error_box.h"
+
+namespace forms {
+
+namespace {
+
+using emscripten::val;
+
+char32_t ToLower(char32_t character) {
+  const std::u32string lower = val::global("String")
+                                   .call<val>("fromCodePoint", static_cast<unsigned>(character))
+                                   .call<val>("toLowerCase")
+                                   .as<std::u32string>();
+  return lower.size() == 1 ? lower[0] : character;
+}
+
+}  // namespace
+
+TApplication* Application = nullptr;
+
+std::string TitleForScript(const std::string& scriptName) {
+  const std::u32string name = val(scriptName).as<std::u32string>();
+  const std::u32string_view fileName =
+      std::u32string_view(name).substr(name.find_last_of(U'/') + 1);
+  return val(TitleForFileName(fileName, ToLower)).as<std::string>();
+}
+
+TApplication::TApplication(int& argc, char** argv)
+    : title_(TitleForScript(argc > 0 && argv[0] != nullptr ? argv[0] : "")) {
+  Application = this;
+}
+
+TApplication::~TApplication() {
+  ReleaseMainForm();
+  Application = nullptr;
+}
+
+char32_t TApplication::DecimalSeparator() const {
+  const val navigator = val::global("navigator");
+  const val language = navigator["languages"]["length"].as<int>() > 0 ? navigator["languages"][0]
+                                                                      : navigator["language"];
+  const val parts =
+      val::global("Intl")["NumberFormat"].new_(language).call<val>("formatToParts", 1.5);
+  const int count = parts["length"].as<int>();
+  for (int i = 0; i < count; ++i) {
+    const val part = parts[i];
+    if (part["type"].as<std::string>() != "decimal") continue;
+    const std::u32string symbol = part["value"].as<std::u32string>();
+    return symbol.size() == 1 ? symbol[0] : U'.';
+  }
+  return U'.';
+}
+
+int TApplication::Run() {
+  if (terminated_) return 0;
+  if (TForm* form = MainForm()) form->Show();
+  emscripten_exit_with_live_runtime();
+}
+
+void TApplication::Terminate() {
+  if (terminated_) return;
+  terminated_ = true;
+  val::global("window").call<void>("close");
+  // Still here: a tab, which only the user closes.
+  val note = web::NewElement("p");
+  note["classList"].call<void>("add", val("forms-ended"));
+  note.call<void>("setAttribute", val("role"), val("status"));
+  // As std::string: embind reads a const char* as Latin-1.
+  note.set("textContent", std::string("Программа завершена. Вкладку можно закрыть."));
+  web::Document()["body"].call<void>("appendChild", note);
+}
+
+void TApplication::ShowException(const std::string& message) {
+  ShowErrorBox(title_, ErrorBoxText(message), MainForm());
+}
+
+}  // namespace forms

@@ -1,0 +1,62 @@
+// TWebControl: what the web port's labels, edit boxes and buttons share, one
+// element of the page inside a form.
+#ifndef SPEED_FORMS_WEB_CONTROL_H_
+#define SPEED_FORMS_WEB_CONTROL_H_
+
+#include <emscripten/val.h>
+
+#include <string>
+#include <string_view>
+
+#include "forms/common/description.h"
+#include "forms/common/object.h"
+#include "forms/web/dom.h"
+
+namespace forms {
+
+// Web port only: the base of the port's controls; nothing in it is part of
+// the API (forms/api.h). Owns one element, absolutely placed in its form's
+// client area; the element leaves the page with the object, and with it
+// every event listener the control added (Listen with Signal()).
+class TWebControl : public TObject, protected web::Listener {
+ public:
+  ~TWebControl() override;
+
+  // The element.
+  const emscripten::val& Element() const { return element_; }
+
+  // The control's name in its form, and its element's id: the form's name,
+  // "-" and the control's name, unique in the page as long as form classes
+  // are.
+  const std::string& Name() const { return name_; }
+  void SetName(std::string_view form, std::string_view name);
+
+  // Place and size within the form's client area, in CSS pixels.
+  Bounds BoundsRect() const { return web::PlacedBounds(element_); }
+  void SetBounds(const Bounds& bounds) { web::PlaceElement(element_, bounds); }
+
+  bool Visible() const;
+  void SetVisible(bool visible);
+  // Whether the control has the keyboard focus, and gives it to it.
+  bool Focused() const { return web::HasFocus(element_); }
+  void SetFocus();
+
+ protected:
+  // A control over a new element of `tag`, of the class "forms-<kind>" that
+  // the port's style sheet (forms.css) draws, inside `parent`.
+  TWebControl(const emscripten::val& parent, const char* tag, const char* kind);
+
+  // What aborts the control's listeners when it goes.
+  emscripten::val Signal() const { return abort_["signal"]; }
+
+  void HandleEvent(const std::string& /*type*/, const emscripten::val& /*event*/) override {}
+
+ private:
+  emscripten::val element_;
+  emscripten::val abort_;
+  std::string name_;
+};
+
+}  // namespace forms
+
+#endif  // SPEED_FORMS_WEB_CONTROL_H_

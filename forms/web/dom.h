@@ -1,0 +1,51 @@
+// What the web port's sources share: the page's document, the events of its
+// elements, and a control's place on the page. Port only: nothing here is
+// part of the API (forms/api.h).
+#ifndef SPEED_FORMS_WEB_DOM_H_
+#define SPEED_FORMS_WEB_DOM_H_
+
+#include <emscripten/val.h>
+
+#include <string>
+
+#include "forms/common/description.h"
+
+namespace forms::web {
+
+// What hears the events of the elements it listens to (Listen).
+class Listener {
+ public:
+  // `event` (a DOM Event) of `type` ("click", "keydown"...) arrived. Runs
+  // inside RunHandler, the library's one guard: an error that leaves it goes
+  // to the error box, never into the browser's event dispatch.
+  virtual void HandleEvent(const std::string& type, const emscripten::val& event) = 0;
+
+ protected:
+  Listener() = default;
+  ~Listener() = default;
+  Listener(const Listener&) = default;
+  Listener& operator=(const Listener&) = default;
+};
+
+// Makes `listener` hear every `type` event that reaches `element`, until
+// `signal` (an AbortSignal) aborts: its owner aborts it before `listener`
+// goes, so that no event reaches a listener that is gone.
+void Listen(const emscripten::val& element, const char* type, Listener& listener,
+            const emscripten::val& signal);
+
+// The page's document, and a new element of `tag` in it.
+emscripten::val Document();
+emscripten::val NewElement(const char* tag);
+
+// Places `element` at `bounds` (CSS pixels) within its positioned parent.
+void PlaceElement(const emscripten::val& element, const Bounds& bounds);
+
+// The place and size `element` was given by PlaceElement.
+Bounds PlacedBounds(const emscripten::val& element);
+
+// Whether `element` is the document's focused element.
+bool HasFocus(const emscripten::val& element);
+
+}  // namespace forms::web
+
+#endif  // SPEED_FORMS_WEB_DOM_H_

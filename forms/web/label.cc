@@ -1,0 +1,51 @@
+#include "forms/web/label.h"
+
+#include <cmath>
+#include <string>
+
+namespace forms {
+
+using emscripten::val;
+
+TLabel::TLabel(const val& parent, bool wordWrap, int lineHeight, const Bounds& bounds)
+    : TWebControl(parent, "span", wordWrap ? "label-wrapping" : "label"),
+      wordWrap_(wordWrap),
+      lineHeight_(lineHeight) {
+  val style = Element()["style"];
+  style.set("lineHeight", std::to_string(lineHeight) + "px");
+  SetBounds(bounds);
+}
+
+void TLabel::ShowText(std::string_view shown) {
+  // Once the form is on the screen, a caption is news for a screen reader.
+  val element = Element();
+  val options = val::object();
+  options.set("visibilityProperty", true);
+  if (element.call<bool>("checkVisibility", options)) {
+    element.call<void>("setAttribute", val("aria-live"), val("polite"));
+  }
+  element.set("textContent", std::string(shown));
+}
+
+// The page lays the text out in the label itself, freed of its size for the
+// measure: the widest line, and the height of all lines, each rounded up to
+// whole pixels as the label's bounds are.
+Size TLabel::TextSize(int width) const {
+  val element = Element();
+  val style = element["style"];
+  const val keptWidth = style["width"];
+  const val keptHeight = style["height"];
+  style.set("width", wordWrap_ ? std::to_string(width) + "px" : std::string("max-content"));
+  style.set("height", "auto");
+  const val box = element.call<val>("getBoundingClientRect");
+  Size size{static_cast<int>(std::ceil(box["width"].as<double>())),
+            static_cast<int>(std::ceil(box["height"].as<double>()))};
+  style.set("width", keptWidth);
+  style.set("height", keptHeight);
+  // A label whose form is not laid out yet (hidden) measures nothing; one
+  // line of its text height is what an empty caption takes too.
+  if (size.height < lineHeight_) size.height = lineHeight_;
+  return size;
+}
+
+}  // namespace forms

@@ -1,0 +1,432 @@
+// The program's page as a user meets it in a real browser: what the window
+// shows and where, the keyboard and the focus, the default button, pasting,
+// the error box, the decimal symbol of the browser's language, closing, and
+// what a screen reader is told. The behaviours of the window's suite for
+// the desktop ports (mainwindow/mainwindow_test.cc), checked with the
+// browser's own input (trusted keys, clicks and pasting), one table of cases
+// with the window reloaded as the program opens it before each.
+//
+//   node page_test.mjs PAGE_FOLDER   (CHROMIUM, PYTHON: the programs to use)
+//
+// Exits 0 when every case holds, 1 naming each that does not, 77 (skipped)
+// without Chromium.
+
+import assert from 'node:assert/strict';
+import {existsSync} from 'node:fs';
+import {dirname, join} from 'node:path';
+import {fileURLToPath} from 'node:url';
+
+import {Browser, within} from './browser.mjs';
+
+const kReady = 'Программа готова к расчёту';
+const kStartingReport = 'Дистанция: 100 м\nВремя: 12 мин 70 сек \nСкорость: 0,46 км/час';
+const kCaption = 'Первая программа ЖРН';
+const kTitle = 'speed';  // the program's name: its script's, speed.js
+
+// The designed places of the controls, in the form's client area.
+const kDesigned = {
+  Label1: [16, 40], Label2: [24, 112], Label3: [24, 8], Label4: [48, 152, 217, 97],
+  Edit1: [144, 40, 145, 25], Edit2: [144, 104, 145, 25],
+  Button1: [328, 176, 121, 25], Button2: [328, 224, 121, 25],
+};
+
+const id = (name) => `#TForm1-${name}`;
+
+// What the page shows now: the texts, the focus, the selection, an error box.
+const kState = `(() => {
+  const $ = (name) => document.getElementById('TForm1-' + name);
+  const focused = document.activeElement;
+  const box = document.querySelector('dialog[open]');
+  const input = focused && focused.tagName === 'INPUT' ? focused : null;
+  return {
+    title: document.title,
+    formShown: !document.getElementById('TForm1').classList.contains('forms-hidden'),
+    edit1: $('Edit1').value,
+    edit2: $('Edit2').value,
+    label4: $('Label4').textContent,
+    focused: focused && focused.id ? focused.id.replace('TForm1-', '') : null,
+    selected: input ? input.value.slice(input.selectionStart, input.selectionEnd) : '',
+    defaults: ['Button1', 'Button2'].filter(
+        (name) => getComputedStyle($(name)).boxShadow !== 'none'),
+    boxes: document.querySelectorAll('dialog').length,
+    box: box && {
+      role: box.getAttribute('role'),
+      modal: box.matches(':modal'),
+      title: box.querySelector('.forms-error-title').textContent,
+      text: box.querySelector('.forms-error-text').textContent,
+      stopIcon: box.querySelector('svg.forms-error-icon circle') !== null,
+      buttons: Array.from(box.querySelectorAll('button'), (b) => b.textContent),
+      okFocused: focused === box.querySelector('button'),
+      inside: (() => { const r = box.getBoundingClientRect();
+        return r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight; })(),
+    },
+    images: document.images.length,
+    ended: document.querySelector('.forms-ended')?.textContent ?? null,
+  };
+})()`;
+
+const digits = (count) => '7'.repeat(count);
+
+// Replaces the text of an edit box as a user does: clicks into it, selects
+// all and types.
+async function enter(page, name, text) {
+  await page.click(id(name));
+  await page.press('Ctrl+A');
+  if (text === '') {
+    await page.press('Ctrl+A');
+    await page.send('Input.dispatchKeyEvent',
+                    {type: 'rawKeyDown', key: 'Delete', code: 'Delete', windowsVirtualKeyCode: 46});
+    await page.send('Input.dispatchKeyEvent',
+                    {type: 'keyUp', key: 'Delete', code: 'Delete', windowsVirtualKeyCode: 46});
+  } else {
+    await page.type(text);
+  }
+}
+
+async function calculate(page, distance, time) {
+  await enter(page, 'Edit1', distance);
+  await enter(page, 'Edit2', time);
+  await page.click(id('Button1'));
+}
+
+// Closes an open error box with OK, as the user does, and says what it was.
+async function closeBox(page) {
+  const {box} = await page.evaluate(kState);
+  assert.ok(box, 'an error box is open');
+  await page.press('Enter');
+  const after = await page.evaluate(kState);
+  assert.equal(after.boxes, 0, 'OK closed the error box');
+  return box;
+}
+
+// Each error: the box's parts, its modality, and the window as it was.
+function failing(distance, time, message) {
+  return async (page) => {
+    await calculate(page, '100', '12,7');
+    await enter(page, 'Edit1', distance);
+    await enter(page, 'Edit2', time);
+    await page.click(id('Button1'));
+    const open = await page.evaluate(kState);
+    assert.ok(open.box, 'an error box opened');
+    assert.deepEqual(
+        {...open.box, text: open.box.text === message ? 'as expected' : open.box.text.slice(0, 80)},
+        {role: 'alertdialog', modal: true, title: kTitle, text: 'as expected', stopIcon: true,
+         buttons: ['OK'], okFocused: true, inside: true});
+    // Modal: a click on the window's button reaches nothing.
+    await page.click(id('Button1'));
+    assert.equal((await page.evaluate(kState)).boxes, 1, 'the window took a click under the box');
+    await closeBox(page);
+    const after = await page.evaluate(kState);
+    assert.equal(after.label4, kStartingReport);
+    assert.equal(after.edit1, distance);
+    assert.equal(after.edit2, time);
+    assert.equal(after.images, 0, 'nothing typed became markup');
+    await calculate(page, '100', '1');
+    assert.equal((await page.evaluate(kState)).label4,
+                 'Дистанция: 100 м\nВремя: 1 мин 0 сек \nСкорость: 6,00 км/час');
+  };
+}
+
+// The focus after each press of `key` (with Shift when `shift`), from Edit1.
+function focusCycle(key, shift, expected) {
+  return async (page) => {
+    const seen = [];
+    for (let i = 0; i < expected.length; ++i) {
+      await page.press(key, shift);
+      seen.push((await page.evaluate(kState)).focused);
+    }
+    assert.deepEqual(seen, expected);
+    const state = await page.evaluate(kState);
+    assert.equal(state.edit1, '100', 'the key typed nothing');
+    assert.equal(state.edit2, '12,7', 'the key typed nothing');
+  };
+}
+
+async function focusByTab(page, name) {
+  for (let i = 0; i < 4 && (await page.evaluate(kState)).focused !== name; ++i) {
+    await page.press('Tab');
+  }
+  assert.equal((await page.evaluate(kState)).focused, name);
+}
+
+const cases = [
+  ['opens with its caption as the title, its texts, the focus in the distance with its text selected',
+    async (page) => {
+      const state = await page.evaluate(kState);
+      assert.deepEqual(
+          [state.title, state.edit1, state.edit2, state.label4, state.focused, state.selected],
+          [kCaption, '100', '12,7', kReady, 'Edit1', '100']);
+    }],
+  ['every control at its designed place, edit boxes the text height plus 8 high',
+    async (page) => {
+      const places = await page.evaluate(`(() => {
+        const form = document.getElementById('TForm1').getBoundingClientRect();
+        const out = {};
+        for (const name of ${JSON.stringify(Object.keys(kDesigned))}) {
+          const r = document.getElementById('TForm1-' + name).getBoundingClientRect();
+          out[name] = [r.left - form.left, r.top - form.top, r.width, r.height];
+        }
+        return out;
+      })()`);
+      for (const [name, designed] of Object.entries(kDesigned)) {
+        assert.deepEqual(places[name].slice(0, designed.length), designed, name);
+      }
+      const fonts = await page.evaluate(
+          `Array.from(document.querySelectorAll('#TForm1 > *'), (e) => getComputedStyle(e).font)`);
+      for (const font of fonts) assert.match(font, /^15px (\/ \d+px )?"Times New Roman", "Liberation Serif"$/);
+    }],
+  ['the form keeps its designed size, and scrolls where the window is smaller',
+    async (page) => {
+      const size = `(() => { const f = document.getElementById('TForm1');
+        return [f.clientWidth, f.clientHeight, f.scrollWidth > f.clientWidth,
+                f.scrollHeight > f.clientHeight]; })()`;
+      assert.deepEqual(await page.evaluate(size), [473, 265, false, false]);
+      await page.send('Emulation.setDeviceMetricsOverride',
+                      {width: 300, height: 200, deviceScaleFactor: 1, mobile: false});
+      const small = await page.evaluate(size);
+      await page.send('Emulation.clearDeviceMetricsOverride');
+      assert.deepEqual(small.slice(2), [true, true]);
+    }],
+  ['typing replaces the selected distance', async (page) => {
+    await page.type('250');
+    assert.equal((await page.evaluate(kState)).edit1, '250');
+  }],
+  ['typed text goes in unfiltered', async (page) => {
+    await page.press('Tab');
+    await page.type('4,3 мин; ½ & €');
+    assert.equal((await page.evaluate(kState)).edit2, '4,3 мин; ½ & €');
+  }],
+  ['Tab follows the tab order and wraps',
+    focusCycle('Tab', false, ['Edit2', 'Button1', 'Button2', 'Edit1'])],
+  ['Shift+Tab follows it back and wraps',
+    focusCycle('Tab', true, ['Button2', 'Button1', 'Edit2', 'Edit1'])],
+  ['an edit box reached by the keyboard selects its whole text', async (page) => {
+    await page.press('Tab');
+    assert.equal((await page.evaluate(kState)).selected, '12,7');
+    await page.press('Tab', true);
+    assert.equal((await page.evaluate(kState)).selected, '100');
+  }],
+  ['the focused button shows as the default, and only it', async (page) => {
+    const seen = [(await page.evaluate(kState)).defaults];
+    for (let i = 0; i < 4; ++i) {
+      await page.press('Tab');
+      seen.push((await page.evaluate(kState)).defaults);
+    }
+    assert.deepEqual(seen, [[], [], ['Button1'], ['Button2'], []]);
+  }],
+  ...['Enter', 'NumpadEnter', 'Space'].map((key) => [
+    `${key} presses the focused button`, async (page) => {
+      await focusByTab(page, 'Button1');
+      await page.press(key);
+      assert.equal((await page.evaluate(kState)).label4, kStartingReport);
+    }]),
+  ...[
+    ['Button1', 'ArrowRight', 'Button2'], ['Button1', 'ArrowDown', 'Button2'],
+    ['Button1', 'ArrowLeft', 'Edit2'], ['Button1', 'ArrowUp', 'Edit2'],
+    ['Button2', 'ArrowRight', 'Edit1'], ['Button2', 'ArrowDown', 'Edit1'],
+    ['Button2', 'ArrowLeft', 'Button1'],
+  ].map(([from, key, to]) => [
+    `${key} on ${from} moves the focus to ${to}`, async (page) => {
+      await focusByTab(page, from);
+      await page.press(key);
+      const state = await page.evaluate(kState);
+      assert.equal(state.focused, to);
+      assert.equal(state.label4, kReady, 'no button was pressed');
+    }]),
+  ...['Edit1', 'Edit2'].flatMap((name) => ['Enter', 'NumpadEnter', 'Escape'].map((key) => [
+    `${key} in ${name} does nothing`, async (page) => {
+      await enter(page, 'Edit2', '0');  // a calculation would fail
+      await focusByTab(page, name);
+      const before = await page.evaluate(kState);
+      await page.press(key);
+      const after = await page.evaluate(kState);
+      assert.deepEqual([after.boxes, after.focused, after.edit1, after.edit2, after.label4],
+                       [0, name, before.edit1, before.edit2, kReady]);
+    }])),
+  ...[
+    ['4,30\r\n', '4,30'], ['4,30\n5', '4,30'], ['4,30\r5', '4,30'],
+    ['\r\n4,30', ''], ['4,30', '4,30'], ['4\t30', '4\t30'],
+  ].map(([clipboard, result]) => [
+    `pasting ${JSON.stringify(clipboard)} keeps ${JSON.stringify(result)}`, async (page) => {
+      await page.press('Tab');  // Edit2, its whole text selected
+      await page.paste(clipboard);
+      assert.equal((await page.evaluate(kState)).edit2, result);
+    }]),
+  ['the starting texts give the starting report, every time', async (page) => {
+    await page.click(id('Button1'));
+    assert.equal((await page.evaluate(kState)).label4, kStartingReport);
+    await page.click(id('Button1'));
+    assert.equal((await page.evaluate(kState)).label4, kStartingReport);
+    const place = await page.evaluate(`(() => { const e = document.getElementById('TForm1-Label4');
+      return [e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight]; })()`);
+    assert.deepEqual(place, kDesigned.Label4);
+  }],
+  ['a new time replaces the whole report', async (page) => {
+    await page.click(id('Button1'));
+    await calculate(page, '100', '0,5');
+    assert.equal((await page.evaluate(kState)).label4,
+                 'Дистанция: 100 м\nВремя: 0 мин 50 сек \nСкорость: 7,20 км/час');
+  }],
+  ['an unreadable distance', failing('abc', '12,7', "'abc' is not a valid integer value.")],
+  ['markup stays text', failing('<b>1</b>', '1', "'<b>1</b>' is not a valid integer value.")],
+  ['a script in markup is shown as typed and runs nothing',
+    failing('<img src=x onerror=alert(1)>', '1',
+            "'<img src=x onerror=alert(1)>' is not a valid integer value.")],
+  ['a full stop for a comma', failing('100', '12.7', "'12.7' is not a valid floating point value.")],
+  ['a zero time', failing('100', '0', 'Floating point division by zero.')],
+  ['32,767 digits, the whole message', failing(digits(32767), '12,7',
+                                               `'${digits(32767)}' is not a valid integer value.`)],
+  ['the starting caption stays after a failure', async (page) => {
+    await enter(page, 'Edit2', '0');
+    await page.click(id('Button1'));
+    await closeBox(page);
+    assert.equal((await page.evaluate(kState)).label4, kReady);
+  }],
+  ['the focus returns where it was after the error box', async (page) => {
+    await enter(page, 'Edit1', 'abc');
+    await focusByTab(page, 'Button1');
+    await page.press('Enter');
+    const box = await closeBox(page);
+    assert.equal(box.text, "'abc' is not a valid integer value.");
+    const state = await page.evaluate(kState);
+    assert.deepEqual([state.focused, state.label4], ['Button1', kReady]);
+  }],
+  ['Esc closes the error box too', async (page) => {
+    await enter(page, 'Edit2', '0');
+    await page.click(id('Button1'));
+    await page.press('Escape');
+    assert.equal((await page.evaluate(kState)).boxes, 0);
+  }],
+  ["a change of the browser's language counts from the next calculation", async (page) => {
+    const language = (acceptLanguage) => page.send(
+        'Emulation.setUserAgentOverride', {userAgent: page.browser.version.userAgent, acceptLanguage});
+    await page.click(id('Button1'));
+    assert.equal((await page.evaluate(kState)).label4, kStartingReport);
+    await language('en-GB');
+    await page.click(id('Button1'));
+    const box = await closeBox(page);
+    assert.equal(box.text, "'12,7' is not a valid floating point value.");
+    await calculate(page, '100', '12.7');
+    assert.equal((await page.evaluate(kState)).label4,
+                 'Дистанция: 100 м\nВремя: 12 мин 70 сек \nСкорость: 0.46 км/час');
+    await language('ru-RU');
+    await calculate(page, '100', '12,7');
+    assert.equal((await page.evaluate(kState)).label4, kStartingReport);
+  }],
+  ['«Завершить» ends the program: the form goes, the page says so', async (page) => {
+    await page.click(id('Button2'));
+    const state = await page.evaluate(kState);
+    assert.deepEqual([state.formShown, state.ended],
+                     [false, 'Программа завершена. Вкладку можно закрыть.']);
+  }],
+  ['the page runs no inline script, and no code made from strings', async (page) => {
+    // An inline script, an inline handler, and a timer's string, each run by
+    // the page itself (what DevTools evaluates directly is not held to the
+    // page's policy, so the string goes through a timer).
+    const result = await page.evaluate(`new Promise((done) => {
+      window.ran = [];
+      const script = document.createElement('script');
+      script.textContent = 'window.ran.push("inline script")';
+      document.head.appendChild(script);
+      const handler = document.createElement('button');
+      handler.setAttribute('onclick', 'window.ran.push("inline handler")');
+      handler.click();
+      setTimeout('window.ran.push("code from a string")', 0);
+      setTimeout(() => done(window.ran), 100);
+    })`);
+    assert.deepEqual(result, []);
+  }],
+  ['a screen reader hears the boxes by their labels, the report once, the error as an alert',
+    async (page) => {
+      const tree = async () => (await page.send('Accessibility.getFullAXTree')).nodes;
+      const named = (nodes, role) => nodes.filter((n) => n.role?.value === role && !n.ignored)
+          .map((n) => n.name?.value);
+      assert.deepEqual(named(await tree(), 'textbox'), ['Длина дистанции', 'Время:']);
+      assert.deepEqual(named(await tree(), 'button'), ['Вычислить', 'Завершить']);
+      await page.click(id('Button1'));
+      const live = await page.evaluate(
+          `document.getElementById('TForm1-Label4').getAttribute('aria-live')`);
+      assert.equal(live, 'polite');
+      await enter(page, 'Edit1', 'abc');
+      await page.click(id('Button1'));
+      const nodes = await tree();
+      const alert = nodes.find((n) => n.role?.value === 'alertdialog');
+      assert.ok(alert, 'the error box is an alert dialog');
+      assert.equal(alert.name?.value, kTitle);
+      assert.equal(alert.description?.value, "'abc' is not a valid integer value.");
+      await closeBox(page);
+    }],
+];
+
+async function main() {
+  const folder = process.argv[2];
+  if (!folder) {
+    console.error('usage: node page_test.mjs PAGE_FOLDER');
+    return 2;
+  }
+  const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
+  if (!existsSync(chromium)) {
+    console.log(`skipped: no Chromium at ${chromium} (scripts/bootstrap web installs it)`);
+    return 77;
+  }
+  const here = dirname(fileURLToPath(import.meta.url));
+  const browser = await Browser.open({
+    chromium,
+    python: process.env.PYTHON || 'python3',
+    server: join(here, 'serve.py'),
+    folder,
+  });
+  const failures = [];
+  try {
+    const page = await browser.newPage();
+    const origin = new URL(browser.url).origin;
+    await browser.connection.send('Browser.grantPermissions', {
+      origin, permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'],
+    });
+    // A page's own dialogs (alert) would be a script that ran: none may open.
+    const scriptDialogs = () => page.events.filter(
+        (e) => e.method === 'Page.javascriptDialogOpening').length;
+    const ready = `document.getElementById('TForm1') !== null &&
+        !document.getElementById('TForm1').classList.contains('forms-hidden')`;
+    for (const [name, run] of cases) {
+      try {
+        await page.send('Emulation.setUserAgentOverride',
+                        {userAgent: browser.version.userAgent, acceptLanguage: 'ru-RU'});
+        await page.open(browser.url, ready, 'the form on the page');
+        await within(60, name, run(page));
+        assert.equal(scriptDialogs(), 0, 'a script of the page opened a dialog');
+        const errors = page.events.filter((e) => e.method === 'Runtime.exceptionThrown');
+        assert.equal(errors.length, 0,
+                     `the page threw: ${errors.map((e) => e.params.exceptionDetails.text)}`);
+        console.log(`ok    ${name}`);
+      } catch (error) {
+        failures.push(name);
+        console.log(`FAIL  ${name}\n      ${String(error.message).split('\n').join('\n      ')}`);
+      }
+    }
+    // Last, as it ends the server: after one visit the page opens and
+    // calculates with the network gone, from what its service worker kept.
+    const offline = 'offline: the page opens and calculates from what it kept';
+    try {
+      await page.open(browser.url, ready, 'the form on the page');
+      await page.waitFor('navigator.serviceWorker.controller !== null',
+                         'the service worker to keep the page');
+      await browser.stopServer();
+      await page.open(browser.url, ready, 'the form from the kept files');
+      await calculate(page, '100', '0,5');
+      assert.equal((await page.evaluate(kState)).label4,
+                   'Дистанция: 100 м\nВремя: 0 мин 50 сек \nСкорость: 7,20 км/час');
+      console.log(`ok    ${offline}`);
+    } catch (error) {
+      failures.push(offline);
+      console.log(`FAIL  ${offline}\n      ${error.message}`);
+    }
+  } finally {
+    await browser.close();
+  }
+  const total = cases.length + 1;
+  console.log(`${total - failures.length} of ${total} cases hold`);
+  return failures.length ? 1 : 0;
+}
+
+process.exitCode = await main();

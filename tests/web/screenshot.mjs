@@ -1,0 +1,55 @@
+// The page's pictures for the README: the form with a report, and with the
+// error box, in a headless Chromium, as scripts/screenshot-web asks.
+//
+//   node screenshot.mjs PAGE_FOLDER OUTPUT_FOLDER
+//
+// Writes web-window.png and web-error.png; fails unless the report and the
+// error message the page shows are the expected ones.
+
+import assert from 'node:assert/strict';
+import {writeFileSync} from 'node:fs';
+import {dirname, join} from 'node:path';
+import {fileURLToPath} from 'node:url';
+
+import {Browser} from './browser.mjs';
+
+const [folder, output] = process.argv.slice(2);
+if (!folder || !output) {
+  console.error('usage: node screenshot.mjs PAGE_FOLDER OUTPUT_FOLDER');
+  process.exit(2);
+}
+const here = dirname(fileURLToPath(import.meta.url));
+const browser = await Browser.open({
+  chromium: process.env.CHROMIUM || '/usr/bin/chromium',
+  python: process.env.PYTHON || 'python3',
+  server: join(here, 'serve.py'),
+  folder,
+});
+try {
+  const page = await browser.newPage();
+  await page.send('Emulation.setUserAgentOverride',
+                  {userAgent: browser.version.userAgent, acceptLanguage: 'ru-RU'});
+  const shoot = async (name, width, height) => {
+    await page.send('Emulation.setDeviceMetricsOverride',
+                    {width, height, deviceScaleFactor: 1, mobile: false});
+    await page.settle();
+    const {data} = await page.send('Page.captureScreenshot', {format: 'png'});
+    writeFileSync(join(output, name), Buffer.from(data, 'base64'));
+    console.log(join(output, name));
+  };
+  await page.open(browser.url, `document.getElementById('TForm1') !== null &&
+      !document.getElementById('TForm1').classList.contains('forms-hidden')`, 'the form');
+  await page.click('#TForm1-Button1');
+  assert.equal(await page.evaluate(`document.getElementById('TForm1-Label4').textContent`),
+               'Дистанция: 100 м\nВремя: 12 мин 70 сек \nСкорость: 0,46 км/час');
+  await shoot('web-window.png', 473, 265);
+  await page.click('#TForm1-Edit2');
+  await page.press('Ctrl+A');
+  await page.type('0');
+  await page.click('#TForm1-Button1');
+  assert.equal(await page.evaluate(`document.querySelector('dialog[open] .forms-error-text')
+      .textContent`), 'Floating point division by zero.');
+  await shoot('web-error.png', 473, 265);
+} finally {
+  await browser.close();
+}
