@@ -15,6 +15,7 @@
 
 #include "forms/button.h"
 #include "forms/common/description.h"
+#include "forms/common/keys.h"
 #include "forms/edit.h"
 #include "forms/form.h"
 
@@ -22,8 +23,8 @@ namespace forms::testing {
 
 // ---- The keyboard and the mouse
 
-// The keys a form answers, named alike on every port.
-enum class Key { kTab, kEnter, kKeypadEnter, kSpace, kEscape, kLeft, kRight, kUp, kDown };
+// The keys a form answers, named alike on every port (forms/common/keys.h).
+using forms::Key;
 
 // Presses and releases `key` (with Shift held when `shift`) in the active
 // window, as the keyboard would, and lets the program handle it: an error box

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "mainwindow/caption.h"
+
 namespace app_test {
 
-inline constexpr wchar_t kCaption[] = L"Первая программа ЖРН";
+using mainwindow::kCaption;
 inline constexpr wchar_t kErrorCaption[] = L"speed";
 
 // The path of speed.exe, from the test program's command line.

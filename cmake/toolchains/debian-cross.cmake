@@ -1,8 +1,10 @@
 # Shared by the per-architecture toolchain files: Debian's cross compilers
 # (g++-<triplet>), the target's libraries under /usr/<triplet>, and qemu-user
-# to run what is built, for test discovery and for CTest alike. Expects
-# SPEED_CROSS_TRIPLET (e.g. aarch64-linux-gnu) and SPEED_CROSS_QEMU (e.g.
-# qemu-aarch64) to be set by the including file.
+# (or, where the kernel allows, the processor itself) to run what is built,
+# for test discovery and for CTest alike. Expects SPEED_CROSS_TRIPLET (e.g.
+# aarch64-linux-gnu) and SPEED_CROSS_QEMU (e.g. qemu-aarch64) to be set by
+# the including file, and SPEED_CROSS_LOADER (the target's dynamic loader,
+# e.g. ld-linux.so.2) where the target can run natively.
 set(CMAKE_SYSTEM_NAME Linux)
 
 # googletest's sources declare C as well as C++.
@@ -17,6 +19,16 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# -L: the target's dynamic loader and shared libraries (libstdc++, libc).
-find_program(SPEED_CROSS_EMULATOR ${SPEED_CROSS_QEMU} REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${SPEED_CROSS_EMULATOR} -L /usr/${SPEED_CROSS_TRIPLET})
+# SPEED_CROSS_NATIVE: the kernel runs the target's programs itself (i386 on
+# an x86-64 kernel with 32-bit support; scripts/cross-test checks), so they
+# run on the processor through the target's own dynamic loader, with the
+# target's libraries; otherwise qemu-user runs them.
+option(SPEED_CROSS_NATIVE "Run the target's programs natively, not under qemu-user" OFF)
+if(SPEED_CROSS_NATIVE AND SPEED_CROSS_LOADER)
+  set(CMAKE_CROSSCOMPILING_EMULATOR /usr/${SPEED_CROSS_TRIPLET}/lib/${SPEED_CROSS_LOADER}
+                                    --library-path /usr/${SPEED_CROSS_TRIPLET}/lib)
+else()
+  # -L: the target's dynamic loader and shared libraries (libstdc++, libc).
+  find_program(SPEED_CROSS_EMULATOR ${SPEED_CROSS_QEMU} REQUIRED)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${SPEED_CROSS_EMULATOR} -L /usr/${SPEED_CROSS_TRIPLET})
+endif()

@@ -21,3 +21,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # No time of linking in the PE header either: the same sources give the same
 # program (a release is compared byte for byte with a rebuild).
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ -Wl,--no-insert-timestamp")
+
+# What is built runs under Wine through tests/wine/run, which picks the loader
+# of the program's architecture and gives each test run's programs their
+# display and Wine prefix.
+get_filename_component(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../../tests/wine/run
+                       ABSOLUTE)

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "forms/common/text.h"
+
 namespace forms {
 
 // The most characters an edit box takes, typed or pasted.
@@ -21,9 +23,9 @@ constexpr int EditHeight(int textHeight) { return textHeight + 8; }
 // Char is the port's UTF-16 unit (char16_t, wchar_t).
 template <class Char>
 constexpr std::basic_string_view<Char> FirstLine(std::basic_string_view<Char> text) {
-  const auto isBreak = [](Char c) { return c == Char('\r') || c == Char('\n'); };
   return text.substr(
-      0, static_cast<std::size_t>(std::find_if(text.begin(), text.end(), isBreak) - text.begin()));
+      0, static_cast<std::size_t>(std::find_if(text.begin(), text.end(), IsLineBreak<Char>) -
+                                  text.begin()));
 }
 
 }  // namespace forms

@@ -1,5 +1,6 @@
 #include "forms/common/scaling.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace forms {
@@ -32,6 +33,15 @@ int FontPixelHeight(const FormDescription& form, int pixelsPerInch) {
 Bounds PlacedBounds(const FormDescription& form, const Bounds& designed, int textHeight) {
   return textHeight == form.textHeight ? designed
                                        : ScaleBounds(designed, textHeight, form.textHeight);
+}
+
+Size ControlsExtent(std::span<const Bounds> shown) {
+  Size extent;
+  for (const Bounds& bounds : shown) {
+    extent.width = std::max(extent.width, bounds.Right());
+    extent.height = std::max(extent.height, bounds.Bottom());
+  }
+  return extent;
 }
 
 }  // namespace forms

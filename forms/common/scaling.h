@@ -3,6 +3,8 @@
 #ifndef SPEED_FORMS_COMMON_SCALING_H_
 #define SPEED_FORMS_COMMON_SCALING_H_
 
+#include <span>
+
 #include "forms/common/description.h"
 
 namespace forms {
@@ -29,6 +31,13 @@ int FontPixelHeight(const FormDescription& form, int pixelsPerInch);
 // (ScaleBounds). Always from the designed bounds, so that density changes
 // back and forth never add up rounding.
 Bounds PlacedBounds(const FormDescription& form, const Bounds& designed, int textHeight);
+
+// The size a form's client area needs for its controls: from its top-left
+// corner to the farthest right and bottom edges of `shown`, the bounds of the
+// controls that are shown (a hidden control takes no room, and the area
+// never shrinks below the origin). Where the client area is smaller, the
+// form scrolls.
+Size ControlsExtent(std::span<const Bounds> shown);
 
 }  // namespace forms
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <vector>
 
 namespace forms {
 namespace {
@@ -66,6 +67,29 @@ TEST(PlacedBoundsTest, ScalesTheDesignedBoundsOnlyWhereTheTextHeightDiffers) {
   };
   for (const auto& [designed, textHeight, expected] : cases) {
     EXPECT_EQ(PlacedBounds(form, designed, textHeight), expected) << textHeight;
+  }
+}
+
+// The area the client must offer for the shown controls, whatever their
+// order and overlap.
+TEST(ControlsExtentTest, ReachesTheFarthestRightAndBottomEdges) {
+  const struct {
+    const char* why;
+    std::vector<Bounds> shown;
+    Size expected;
+  } cases[] = {
+      {"no control shown: nothing to scroll to", {}, {0, 0}},
+      {"one control: its right and bottom edges", {{16, 40, 106, 17}}, {122, 57}},
+      {"the edges may come from different controls",
+       {{328, 176, 121, 25}, {48, 152, 217, 97}},
+       {449, 249}},
+      {"a control inside another adds nothing", {{0, 0, 100, 100}, {10, 10, 5, 5}}, {100, 100}},
+      {"a control above or left of the origin never shrinks the area",
+       {{-50, -20, 30, 10}},
+       {0, 0}},
+  };
+  for (const auto& [why, shown, expected] : cases) {
+    EXPECT_EQ(ControlsExtent(shown), expected) << why;
   }
 }
 

@@ -12,14 +12,8 @@ std::string ErrorBoxText(std::string message) {
 std::string WithLineBreaks(std::string_view text, std::string_view lineBreak) {
   std::string written;
   written.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' || text[i] == '\n') {
-      written += lineBreak;
-      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      written += text[i];
-    }
-  }
+  ForEachLine(
+      text, [&](std::string_view line) { written += line; }, [&] { written += lineBreak; });
   return written;
 }
 

@@ -1,10 +1,11 @@
-// The texts a port shows: the error box's full stop and a caption's line
-// breaks.
+// The texts a port shows: the error box's full stop and the lines of a text.
 #include "forms/common/text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace forms {
 namespace {
@@ -53,6 +54,30 @@ TEST(WithLineBreaksTest, WritesEveryLineBreakAsOne) {
   for (const auto& [text, crLf, lf] : cases) {
     EXPECT_EQ(WithLineBreaks(text, "\r\n"), crLf);
     EXPECT_EQ(WithLineBreaks(text, "\n"), lf);
+  }
+}
+
+// The error box splits its UTF-16 message into paragraphs the same way: each
+// line handed over whole, the breaks between them counted.
+TEST(ForEachLineTest, SplitsUtf16TextAtEveryLineBreak) {
+  const struct {
+    std::wstring_view text;
+    std::vector<std::wstring_view> lines;
+  } cases[] = {
+      {L"one line", {L"one line"}},
+      {L"a\rb\nc\r\nd", {L"a", L"b", L"c", L"d"}},
+      {L"a\n\rb", {L"a", L"", L"b"}},  // LF CR is two breaks
+      {L"ends in a break\r\n", {L"ends in a break", L""}},
+      {L"\r\n\r\n", {L"", L"", L""}},
+      {L"", {L""}},
+  };
+  for (const auto& [text, lines] : cases) {
+    std::vector<std::wstring_view> seen;
+    std::size_t breaks = 0;
+    ForEachLine(
+        text, [&](std::wstring_view line) { seen.push_back(line); }, [&] { ++breaks; });
+    EXPECT_EQ(seen, lines);
+    EXPECT_EQ(breaks, lines.size() - 1);
   }
 }
 

@@ -1,6 +1,10 @@
 #include "forms/qt/button.h"
 
 #include <QKeyEvent>
+#include <optional>
+
+#include "forms/common/keys.h"
+#include "forms/qt/keys.h"
 
 namespace forms {
 
@@ -19,19 +23,16 @@ void TButton::SetCaption(std::string_view caption) {
 }
 
 void TButton::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-      focusNextPrevChild(true);
-      event->accept();
-      return;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-      focusNextPrevChild(false);
-      event->accept();
-      return;
-    default:
-      QPushButton::keyPressEvent(event);
+  const std::optional<Key> key = FormKey(*event);
+  const KeyAction action = key ? KeyActionOf(KeyTarget::kButton, *key) : KeyAction::kNative;
+  if (action == KeyAction::kNative) {
+    QPushButton::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  if (action == KeyAction::kClick) click();
+  if (action == KeyAction::kFocusNext || action == KeyAction::kFocusPrevious) {
+    focusNextPrevChild(action == KeyAction::kFocusNext);
   }
 }
 

@@ -1,4 +1,5 @@
 // Labels, edit boxes and buttons, and the guard around every handler.
+#include <QAccessible>
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -7,6 +8,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QtMath>
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -222,6 +224,50 @@ class ControlsTest : public QObject {
     QTest::keyClicks(edit, QStringLiteral("34"));
     QCOMPARE(edit->text().size(), 32767);
     QVERIFY(!edit->text().contains(QLatin1Char('3')));
+  }
+
+  // A screen reader reads a box's value in runs of text attributes: the
+  // whole text is one run from any offset in it, so that all of it is read
+  // (Orca said "10" for "100" when each run held no character), up to the
+  // longest text; otherwise the box is Qt's line edit to screen readers.
+  void editTellsScreenReadersItsWholeText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("distance") << QStringLiteral("100");
+    QTest::newRow("time") << QStringLiteral("12,7");
+    QTest::newRow("one character") << QStringLiteral("Ж");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("longest") << QString(32767, QLatin1Char('9'));
+  }
+
+  void editTellsScreenReadersItsWholeText() {
+    QFETCH(QString, text);
+    auto* edit = new forms::TEdit(window_.get());
+    edit->setText(text);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->object(), edit);
+    QCOMPARE(accessible->role(), QAccessible::EditableText);
+    QCOMPARE(accessible->text(QAccessible::Value), text);
+    QVERIFY(accessible->state().editable);
+    QVERIFY(accessible->editableTextInterface() != nullptr);
+    QAccessibleTextInterface* content = accessible->textInterface();
+    QVERIFY(content != nullptr);
+    QCOMPARE(content->characterCount(), text.size());
+    QCOMPARE(content->text(0, static_cast<int>(text.size())), text);
+    for (const int offset :
+         {0, static_cast<int>(text.size()) / 2, std::max(0, static_cast<int>(text.size()) - 1)}) {
+      int start = -1;
+      int end = -1;
+      QCOMPARE(content->attributes(offset, &start, &end), QString());
+      QCOMPARE(start, 0);
+      QCOMPARE(end, text.size());
+    }
+    edit->setCursorPosition(static_cast<int>(text.size()));
+    QCOMPARE(content->cursorPosition(), text.size());
+    // The interface goes with the box.
+    const QAccessible::Id id = QAccessible::uniqueId(accessible);
+    delete edit;
+    QCOMPARE(QAccessible::accessibleInterface(id), nullptr);
   }
 
   // What was in the box, where the caret and selection were, what came in,

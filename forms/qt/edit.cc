@@ -3,8 +3,12 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QValidator>
+#include <optional>
 
 #include "forms/common/edit_box.h"
+#include "forms/common/keys.h"
+#include "forms/qt/accessibility.h"
+#include "forms/qt/keys.h"
 #include "forms/qt/metrics.h"
 
 namespace forms {
@@ -40,6 +44,8 @@ class FirstLineOnly : public QValidator {
 }  // namespace
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+  // Before anything here makes Qt build the box's accessible interface.
+  qt::UseWholeTextRuns();
   setFrame(true);
   setMaxLength(kEditMaxLength);
   setValidator(new FirstLineOnly(this));
@@ -56,21 +62,17 @@ void TEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   // A click places the caret where it lands; a popup (the context menu)
   // closing gives back a focus that was never really lost.
-  if (event->reason() != Qt::MouseFocusReason && event->reason() != Qt::PopupFocusReason) {
-    selectAll();
-  }
+  if (event->reason() == Qt::PopupFocusReason) return;
+  if (SelectsAllOnFocus(event->reason() == Qt::MouseFocusReason)) selectAll();
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-      event->accept();
-      return;
-    default:
-      QLineEdit::keyPressEvent(event);
+  const std::optional<Key> key = FormKey(*event);
+  if (key && KeyActionOf(KeyTarget::kEditBox, *key) == KeyAction::kNothing) {
+    event->accept();
+    return;
   }
+  QLineEdit::keyPressEvent(event);
 }
 
 void TEdit::changeEvent(QEvent* event) {

@@ -16,6 +16,8 @@ namespace forms {
 // LF or CR LF); whatever else is typed or pasted goes in unfiltered, tabs included. It selects its
 // whole text when it gets the focus other than by a mouse click, hides its selection while it lacks
 // the focus, and lets Enter and Esc do nothing. Right-clicking gives Qt's standard edit menu.
+// Screen readers meet Qt's line edit, which tells them its whole text as one run of text
+// attributes (UseWholeTextRuns, forms/qt/accessibility.h).
 class TEdit : public QLineEdit, public TObject {
   Q_OBJECT
 

@@ -44,9 +44,29 @@ class SharedIcons : public QObject {
 
 const QString kTextViewName = QStringLiteral("forms_error_box_text");
 
+// The box's text view as screen readers meet it: a label holding the message
+// (a read-only text view would otherwise read as an edit box), the label of
+// the box. A screen reader reads the message once, as the box's description:
+// Orca reads a label related to nothing as text of its own, and so, in its
+// version 43, said the message twice, the label's and the description.
+class AccessibleMessage : public QAccessibleWidget {
+ public:
+  explicit AccessibleMessage(QWidget* view) : QAccessibleWidget(view, QAccessible::StaticText) {}
+
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> related =
+        QAccessibleWidget::relations(match);
+    if ((match & QAccessible::Labelled) != 0) {
+      QAccessibleInterface* box = QAccessible::queryAccessibleInterface(widget()->parentWidget());
+      if (box != nullptr) related.append({box, QAccessible::Labelled});
+    }
+    return related;
+  }
+};
+
 // How screen readers meet the box: as an alert, whose name is the title and
-// whose description the message, and its text view as a label holding the
-// message (a read-only text view would otherwise read as an edit box).
+// whose description the message, and its text view as the message's label.
 QAccessibleInterface* AccessibleErrorBox(const QString& className, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
   if (widget == nullptr) return nullptr;
@@ -55,7 +75,7 @@ QAccessibleInterface* AccessibleErrorBox(const QString& className, QObject* obje
   }
   if (className == QLatin1String("QTextEdit") && object->objectName() == kTextViewName &&
       qobject_cast<ErrorBox*>(object->parent()) != nullptr) {
-    return new QAccessibleWidget(widget, QAccessible::StaticText);
+    return new AccessibleMessage(widget);
   }
   return nullptr;
 }

@@ -264,11 +264,14 @@ class ErrorBoxTest : public QObject {
   }
 
   // A screen reader meets an alert named by the title that describes the
-  // message, and in it a label that holds the message.
+  // message, and in it a label that holds the message, the label of the
+  // alert (a label related to nothing, Orca reads as text of its own, and
+  // the message would be said twice).
   void screenReadersReadTheMessage() {
     const QString message = IntegerMessage(QStringLiteral("<b>x</b>"));
     QString name, description, labelText;
     QAccessible::Role role = QAccessible::NoRole;
+    bool labelsTheAlert = false;
     QVERIFY(WhileOpen([&] { ShowErrorBox(kTitle, message, window_.get()); },
                       [&](forms::ErrorBox* box) {
                         QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(box);
@@ -277,14 +280,20 @@ class ErrorBoxTest : public QObject {
                         description = alert->text(QAccessible::Description);
                         for (int i = 0; i < alert->childCount(); ++i) {
                           QAccessibleInterface* child = alert->child(i);
-                          if (child->role() == QAccessible::StaticText)
-                            labelText = child->text(QAccessible::Name);
+                          if (child->role() != QAccessible::StaticText) continue;
+                          labelText = child->text(QAccessible::Name);
+                          for (const auto& [other, relation] :
+                               child->relations(QAccessible::Labelled)) {
+                            if (other->object() == box && relation == QAccessible::Labelled)
+                              labelsTheAlert = true;
+                          }
                         }
                       }));
     QCOMPARE(role, QAccessible::AlertMessage);
     QCOMPARE(name, kTitle);
     QCOMPARE(description, message);
     QCOMPARE(labelText, message);
+    QVERIFY(labelsTheAlert);
   }
 
   // The window under the box goes while the box is open, taking the box with

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QWindow>
+#include <vector>
 
 #include "forms/common/fonts.h"
 #include "forms/common/scaling.h"
@@ -23,10 +24,9 @@ QString FromUtf8(std::string_view text) {
 // Where a font Windows comes with is missing, its metric twin (the
 // program's package depends on the Liberation fonts) takes its place by name,
 // so that no fallback search is needed.
-QString FamilyHere(const QString& family) {
-  const std::string_view twin = MetricTwin(family.toStdString());
-  if (twin.empty() || QFontDatabase::hasFamily(family)) return family;
-  return FromUtf8(twin);
+QString FamilyHere(std::string_view family) {
+  return FromUtf8(FamilyToUse(
+      family, [](std::string_view name) { return QFontDatabase::hasFamily(FromUtf8(name)); }));
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ void TForm::Load() {
 
 void TForm::ApplyFont() {
   QFont designed = font();
-  designed.setFamilies({FamilyHere(FromUtf8(Description().fontName))});
+  designed.setFamilies({FamilyHere(Description().fontName)});
   designed.setPixelSize(FontPixelHeight(Description(), logicalDpiY()));
   setFont(designed);
 }
@@ -129,13 +129,15 @@ void TForm::FitOuterSize() {
 }
 
 void TForm::UpdateClientExtent() {
-  QSize extent(0, 0);
+  std::vector<Bounds> shown;
   for (const QWidget* control : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    // Shown or not as asked, as the form itself may be hidden.
     if (control->isHidden() && control->testAttribute(Qt::WA_WState_ExplicitShowHide)) continue;
     const QRect bounds = control->geometry();
-    extent = extent.expandedTo(QSize(bounds.x() + bounds.width(), bounds.y() + bounds.height()));
+    shown.push_back({bounds.x(), bounds.y(), bounds.width(), bounds.height()});
   }
-  client_->setMinimumSize(extent);
+  const Size extent = ControlsExtent(shown);
+  client_->setMinimumSize(extent.width, extent.height);
 }
 
 void TForm::resizeEvent(QResizeEvent* event) {

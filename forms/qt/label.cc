@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "forms/common/text.h"
+#include "forms/qt/accessibility.h"
 
 namespace forms {
 
@@ -24,7 +25,12 @@ QString TLabel::DisplayText(std::string_view caption) {
   return FromUtf8(WithLineBreaks(caption, kLineBreak));
 }
 
-void TLabel::ShowText(std::string_view shown) { setText(FromUtf8(shown)); }
+void TLabel::ShowText(std::string_view shown) {
+  setText(FromUtf8(shown));
+  // A caption that changes before the user's eyes is news, such as a
+  // result: screen readers are told, and the focus stays where it is.
+  if (isVisible()) qt::TellFocusedControl(this, text());
+}
 
 Size TLabel::TextSize(int width) const {
   if (wordWrap()) return {width, std::max(0, heightForWidth(width))};

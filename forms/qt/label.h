@@ -19,6 +19,10 @@ namespace forms {
 // for screen readers. A self-sizing label fits again whenever the font
 // changes; a fixed-size one with word wrap breaks lines at word boundaries,
 // and whatever does not fit in its box is cut off.
+//
+// A caption set while the label is on the screen (a result, not the form's
+// own text) is news to screen readers, who are told it without the focus
+// moving (TellFocusedControl, forms/qt/accessibility.h).
 class TLabel : public QLabel, public TObject, public TCustomLabel<TLabel> {
   Q_OBJECT
 

@@ -9,6 +9,8 @@
 
 #include <QtGlobal>
 
+#include "runtime/decimal_separator.h"
+
 static_assert(sizeof(wchar_t) == sizeof(char32_t), "wide characters hold Unicode code points");
 
 namespace forms {
@@ -52,21 +54,31 @@ char32_t SingleCharacter(const char* text, locale_t locale) {
   return static_cast<char32_t>(character);
 }
 
-char32_t UserDecimalSeparator(std::string_view desktopFormat) {
+namespace {
+
+// The user's decimal symbol when it is one character; 0 otherwise, and where
+// no locale can be had.
+char32_t UserSymbol(std::string_view desktopFormat) {
   // An empty name makes the C library pick the locale from the environment:
   // LC_ALL, LC_NUMERIC, LANG.
   const bool launchedWithLcAll = !qEnvironmentVariableIsEmpty("LC_ALL");
   const std::string desktopName(launchedWithLcAll ? std::string_view() : desktopFormat);
   Locale numeric(LC_NUMERIC_MASK, desktopName.c_str());
   if (!numeric && !desktopName.empty()) numeric = Locale(LC_NUMERIC_MASK, "");
-  if (!numeric) return U'.';
+  if (!numeric) return 0;
   // The symbol is written in that locale's own character set, so it is
   // decoded with the character classes of the same locale.
   const char* name = nl_langinfo_l(NL_LOCALE_NAME(LC_NUMERIC), numeric.get());
   const Locale both(LC_NUMERIC_MASK | LC_CTYPE_MASK, name);
-  if (!both) return U'.';
-  const char32_t symbol = SingleCharacter(nl_langinfo_l(RADIXCHAR, both.get()), both.get());
-  return symbol != 0 ? symbol : U'.';
+  if (!both) return 0;
+  return SingleCharacter(nl_langinfo_l(RADIXCHAR, both.get()), both.get());
+}
+
+}  // namespace
+
+char32_t UserDecimalSeparator(std::string_view desktopFormat) {
+  // No single character stands for ".", as the runtime's separator has it.
+  return runtime::DecimalSeparator(UserSymbol(desktopFormat)).CodePoint();
 }
 
 }  // namespace forms

@@ -74,7 +74,7 @@ Qt::Key QtKey(Key key) {
 }
 
 // Where key events go: the widget with the focus, or else the active window.
-QWidget* KeyTarget() {
+QWidget* KeyReceiver() {
   QWidget* target = QApplication::focusWidget();
   if (target == nullptr) target = QApplication::activeWindow();
   EXPECT_NE(target, nullptr) << "no window takes the keyboard";
@@ -84,7 +84,7 @@ QWidget* KeyTarget() {
 }  // namespace
 
 void Press(Key key, bool shift) {
-  if (QWidget* target = KeyTarget()) {
+  if (QWidget* target = KeyReceiver()) {
     QTest::keyClick(target, QtKey(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
   }
   // What the key posted is handled too, as the program's event loop would.
@@ -92,7 +92,7 @@ void Press(Key key, bool shift) {
 }
 
 void TypeText(std::string_view text) {
-  QWidget* target = KeyTarget();
+  QWidget* target = KeyReceiver();
   if (target == nullptr) return;
   // One key event per character, carrying its text, as a keyboard layout
   // gives it (QTest's own key clicks know Latin-1 alone).
@@ -110,7 +110,7 @@ void TypeText(std::string_view text) {
 
 void Paste(std::string_view text) {
   QApplication::clipboard()->setText(FromUtf8(text));
-  if (QWidget* target = KeyTarget()) QTest::keySequence(target, QKeySequence::Paste);
+  if (QWidget* target = KeyReceiver()) QTest::keySequence(target, QKeySequence::Paste);
 }
 
 void ClickWithMouse(const TObject& control) {

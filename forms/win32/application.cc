@@ -7,6 +7,7 @@
 #include "forms/common/title.h"
 #include "forms/win32/error_box.h"
 #include "forms/win32/internal.h"
+#include "runtime/decimal_separator.h"
 
 namespace forms {
 
@@ -144,7 +145,8 @@ void TApplication::ReadRegionalSettings() {
   }
   const char32_t single =
       length > 1 ? win32::SingleCharacter({symbol, static_cast<std::size_t>(length - 1)}) : 0;
-  decimalSeparator_ = single != 0 ? single : U'.';
+  // No single character stands for ".", as the runtime's separator has it.
+  decimalSeparator_ = runtime::DecimalSeparator(single).CodePoint();
 }
 
 bool TApplication::HandleMessage(win32::WindowMessage& message) {

@@ -1,7 +1,11 @@
 #include "forms/win32/button.h"
 
+#include <optional>
+
+#include "forms/common/keys.h"
 #include "forms/win32/form.h"
 #include "forms/win32/internal.h"
+#include "forms/win32/keys.h"
 
 namespace forms {
 
@@ -38,26 +42,31 @@ bool TButton::HandleMessage(win32::WindowMessage& message) {
       SetDefault(false);
       return true;
     case WM_KEYDOWN: {
+      const std::optional<Key> key = win32::KeyOfVirtualKey(message.wParam);
+      const KeyAction action = key ? KeyActionOf(KeyTarget::kButton, *key) : KeyAction::kNative;
       TForm* form = TForm::Of(Handle());
-      switch (message.wParam) {
-        case VK_RETURN:
+      switch (action) {
+        case KeyAction::kNative:
+          return false;
+        case KeyAction::kClick:
           Click();
           return true;
-        case VK_RIGHT:
-        case VK_DOWN:
-          if (form != nullptr) form->SelectNext(this, true);
+        case KeyAction::kFocusNext:
+        case KeyAction::kFocusPrevious:
+          if (form != nullptr) form->SelectNext(this, action == KeyAction::kFocusNext);
           return true;
-        case VK_LEFT:
-        case VK_UP:
-          if (form != nullptr) form->SelectNext(this, false);
+        case KeyAction::kNothing:
           return true;
-        default:
-          return false;
       }
+      return false;
     }
-    case WM_CHAR:
-      // Enter was handled as a key; its character is not for the button.
-      return message.wParam == L'\r' || message.wParam == L'\n';
+    case WM_CHAR: {
+      // A key the table gives a meaning was handled as it went down; the
+      // character it typed is not for the button (the BUTTON class would
+      // beep at Enter's).
+      const std::optional<Key> key = win32::KeyOfCharacter(message.wParam);
+      return key && KeyActionOf(KeyTarget::kButton, *key) != KeyAction::kNative;
+    }
     default:
       return false;
   }

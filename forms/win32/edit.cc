@@ -1,6 +1,10 @@
 #include "forms/win32/edit.h"
 
+#include <optional>
+
+#include "forms/common/keys.h"
 #include "forms/win32/internal.h"
+#include "forms/win32/keys.h"
 
 namespace forms {
 
@@ -26,12 +30,12 @@ void TEdit::SetText(std::string_view text) { SetWindowTextW(Handle(), win32::Wid
 
 bool TEdit::HandleMessage(win32::WindowMessage& message) {
   switch (message.message) {
-    case WM_CHAR:
-      // A single-line EDIT beeps at Enter (CR, and LF with Ctrl) and Esc.
-      if (message.wParam == L'\r' || message.wParam == L'\n' || message.wParam == VK_ESCAPE) {
-        return true;
-      }
-      return false;
+    case WM_CHAR: {
+      // Met as the characters they type, where a single-line EDIT would beep
+      // at Enter (CR, and LF with Ctrl) and Esc.
+      const std::optional<Key> key = win32::KeyOfCharacter(message.wParam);
+      return key && KeyActionOf(KeyTarget::kEditBox, *key) == KeyAction::kNothing;
+    }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN:
@@ -43,7 +47,7 @@ bool TEdit::HandleMessage(win32::WindowMessage& message) {
       return true;
     case WM_SETFOCUS:
       CallDefault(message);
-      if (!clicked_) SendMessageW(Handle(), EM_SETSEL, 0, -1);
+      if (SelectsAllOnFocus(clicked_)) SendMessageW(Handle(), EM_SETSEL, 0, -1);
       return true;
     case WM_PASTE:
       Paste();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/common/text.h"
 #include "forms/win32/internal.h"
 
 namespace forms {
@@ -88,23 +89,7 @@ class MeasuringContext {
   HGDIOBJ previous_;
 };
 
-bool IsLineBreak(wchar_t c) { return c == L'\r' || c == L'\n'; }
 bool IsSpace(wchar_t c) { return c == L' ' || c == L'\t'; }
-
-// Calls `paragraph` with each paragraph of `text` (split at CR, LF and
-// CR LF) in order, and `lineBreak` between two.
-template <class Paragraph, class LineBreak>
-void ForEachParagraph(std::wstring_view text, Paragraph paragraph, LineBreak lineBreak) {
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t end = start;
-    while (end < text.size() && !IsLineBreak(text[end])) ++end;
-    paragraph(text.substr(start, end - start));
-    if (end == text.size()) return;
-    lineBreak();
-    start = end + (text[end] == L'\r' && end + 1 < text.size() && text[end + 1] == L'\n' ? 2 : 1);
-  }
-}
 
 // Whether the system's message box shows `text` whole within `area`,
 // however it wraps it. Any box that fills a line before it starts the next
@@ -125,8 +110,8 @@ bool CertainlyFitsSystemBox(std::wstring_view text, const RECT& area) {
     const MeasuringContext measuring(font);
     const long long line = kSystemBoxLineCharacters * measuring.AverageCharacterWidth();
     long long lines = 0;
-    ForEachParagraph(
-        text,
+    ForEachLine(
+        std::wstring_view(text),
         [&](std::wstring_view paragraph) {
           const std::vector<int> advances = measuring.Advances(paragraph);
           long long total = 0;
@@ -217,8 +202,8 @@ WrappedText Wrap(const MeasuringContext& measuring, std::wstring_view text, int 
                  int tabWidth) {
   WrappedText wrapped;
   wrapped.shown.reserve(text.size() + text.size() / 32 + 2);
-  ForEachParagraph(
-      text,
+  ForEachLine(
+      std::wstring_view(text),
       [&](std::wstring_view paragraph) {
         WrapParagraph(measuring, paragraph, std::max(width, 1), tabWidth, wrapped);
       },

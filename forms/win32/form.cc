@@ -40,10 +40,8 @@ bool FontInstalled(const std::wstring& family) {
 // Where a font Windows comes with is missing (Wine without Microsoft's
 // fonts), its metric twin takes its place by name.
 std::wstring FamilyHere(const std::string& family) {
-  const std::wstring wanted = Widen(family);
-  const std::wstring twin = Widen(MetricTwin(family));
-  if (twin.empty() || FontInstalled(wanted) || !FontInstalled(twin)) return wanted;
-  return twin;
+  return Widen(
+      FamilyToUse(family, [](std::string_view name) { return FontInstalled(Widen(name)); }));
 }
 
 }  // namespace
@@ -253,15 +251,13 @@ void TForm::ApplyDensity(int pixelsPerInch) {
 }
 
 Size TForm::ControlsExtent() const {
-  Size extent;
+  std::vector<Bounds> shown;
   for (const auto& control : controls_) {
-    // Hidden controls take no room (the style, as the form may be hidden).
+    // Shown or not by the style, as the form itself may be hidden.
     if ((GetWindowLongPtrW(control->Handle(), GWL_STYLE) & WS_VISIBLE) == 0) continue;
-    const Bounds bounds = control->BoundsRect();
-    extent.width = std::max(extent.width, bounds.Right());
-    extent.height = std::max(extent.height, bounds.Bottom());
+    shown.push_back(control->BoundsRect());
   }
-  return extent;
+  return forms::ControlsExtent(shown);
 }
 
 void TForm::FocusControl(TWinControl& control) {

@@ -13,12 +13,13 @@
 #include <string_view>
 #include <vector>
 
+#include "mainwindow/caption.h"
 #include "tests/wine/utf8.h"
 
 namespace program_window {
 
 // The main window's caption and its report before the first calculation.
-inline constexpr std::wstring_view kCaption = L"Первая программа ЖРН";
+inline constexpr std::wstring_view kCaption = mainwindow::kCaption;
 inline constexpr std::wstring_view kReady = L"Программа готова к расчёту";
 // The error box's caption: the application's title, from speed.exe.
 inline constexpr std::wstring_view kErrorCaption = L"speed";

@@ -1,17 +1,10 @@
-# Shared by the Wine scripts: where Wine is, and the waits with a time limit.
-# Sourced, not run.
+# Shared by the Wine scripts of the tests: the Windows plumbing every script
+# here uses (scripts/lib/wine.bash: the loaders, the waits with a time limit,
+# die), and the test run's session. Sourced, not run.
 # shellcheck shell=bash
 
-# wine64 itself: the `wine` and `winepath` wrappers start the 32-bit loader
-# first, and this machine's kernel may run no 32-bit programs.
-# shellcheck disable=SC2034 # used by the scripts that source this file
-wine_dir=/usr/lib/wine
-# Wine's own messages would mix with the tests' output.
-export WINEDEBUG=-all
-
-# The waits with a time limit, and die, shared with the session scripts.
-# shellcheck source=scripts/lib/limits.bash
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/limits.bash"
+# shellcheck source=scripts/lib/wine.bash
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/wine.bash"
 
 # load_session: the display and Wine prefix of this test run, from the file
 # the setup test wrote (SPEED_WINE_SESSION, set by speed_add_wine_test).

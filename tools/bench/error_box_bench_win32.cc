@@ -22,9 +22,11 @@
 #include <string>
 #include <vector>
 
+#include "mainwindow/caption.h"
+
 namespace {
 
-constexpr wchar_t kCaption[] = L"Первая программа ЖРН";
+using mainwindow::kCaption;
 constexpr DWORD kLimitMilliseconds = 600000;
 
 // The program being measured, ended should the run fail.
