@@ -9,6 +9,7 @@
 #include "forms/common/title.h"
 #include "forms/web/dom.h"
 #include "forms/web/error_box.h"
+#include "runtime/decimal_separator.h"
 
 namespace forms {
 
@@ -55,10 +56,11 @@ char32_t TApplication::DecimalSeparator() const {
   for (int i = 0; i < count; ++i) {
     const val part = parts[i];
     if (part["type"].as<std::string>() != "decimal") continue;
+    // One character, or "." (runtime::DecimalSeparator's rule).
     const std::u32string symbol = part["value"].as<std::u32string>();
-    return symbol.size() == 1 ? symbol[0] : U'.';
+    return runtime::DecimalSeparator(symbol.size() == 1 ? symbol[0] : U'\0').CodePoint();
   }
-  return U'.';
+  return runtime::DecimalSeparator(U'\0').CodePoint();
 }
 
 int TApplication::Run() {

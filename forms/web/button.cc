@@ -1,6 +1,9 @@
 #include "forms/web/button.h"
 
+#include <optional>
 #include <utility>
+
+#include "forms/web/keys.h"
 
 namespace forms {
 
@@ -29,19 +32,33 @@ void TButton::Click() {
   RunHandler(OnClick, this);
 }
 
+// The keys as the library's table says (forms/common/keys.h): Enter presses
+// the button here rather than by the browser's own activation, so that the
+// same rule holds on every port; Space is the browser's.
 void TButton::HandleEvent(const std::string& type, const val& event) {
   if (type == "click") {
     RunHandler(OnClick, this);
     return;
   }
-  const std::string key = event["key"].as<std::string>();
-  const bool forward = key == "ArrowRight" || key == "ArrowDown";
-  if (!forward && key != "ArrowLeft" && key != "ArrowUp") return;
-  if (event["altKey"].as<bool>() || event["ctrlKey"].as<bool>() || event["metaKey"].as<bool>()) {
-    return;
+  const std::optional<Key> key = FormKey(event);
+  if (!key) return;
+  const KeyAction action = KeyActionOf(KeyTarget::kButton, *key);
+  switch (action) {
+    case KeyAction::kNative:
+      return;
+    case KeyAction::kNothing:
+      event.call<void>("preventDefault");
+      return;
+    case KeyAction::kClick:
+      event.call<void>("preventDefault");
+      Click();
+      return;
+    case KeyAction::kFocusNext:
+    case KeyAction::kFocusPrevious:
+      event.call<void>("preventDefault");
+      if (move_) move_(*this, action == KeyAction::kFocusNext);
+      return;
   }
-  event.call<void>("preventDefault");
-  if (move_) move_(*this, forward);
 }
 
 }  // namespace forms

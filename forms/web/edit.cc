@@ -1,7 +1,10 @@
 #include "forms/web/edit.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+
+#include "forms/web/keys.h"
 
 namespace forms {
 
@@ -16,7 +19,7 @@ TEdit::TEdit(const val& parent, const Bounds& bounds, int textHeight, std::strin
   element.set("autocomplete", "off");
   SetBounds({bounds.left, bounds.top, bounds.width, EditHeight(textHeight)});
   SetText(text);
-  for (const char* type : {"mousedown", "focus", "paste"}) {
+  for (const char* type : {"mousedown", "focus", "paste", "keydown"}) {
     web::Listen(element, type, *this, Signal());
   }
 }
@@ -32,10 +35,16 @@ void TEdit::HandleEvent(const std::string& type, const val& event) {
   if (type == "mousedown") {
     clicked_ = true;
   } else if (type == "focus") {
-    if (!clicked_) Element().call<void>("select");
+    if (SelectsAllOnFocus(clicked_)) Element().call<void>("select");
     clicked_ = false;
   } else if (type == "paste") {
     Paste(event);
+  } else if (type == "keydown") {
+    // The keys as the library's table says (forms/common/keys.h).
+    const std::optional<Key> key = FormKey(event);
+    if (key && KeyActionOf(KeyTarget::kEditBox, *key) == KeyAction::kNothing) {
+      event.call<void>("preventDefault");
+    }
   }
 }
 
