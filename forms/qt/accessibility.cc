@@ -206,6 +206,7 @@ void UseWholeTextRuns() {
 }
 
 void TellFocusedControl(const QWidget* label, const QString& news) {
+  if (!QAccessible::isActive()) return;
   QWidget* focus = QApplication::focusWidget();
   if (focus == nullptr || focus->window() != label->window()) return;
   News::Tell(focus, news);

@@ -24,7 +24,8 @@ void UseWholeTextRuns();
 // Debian 12 ships, and later ones; it drops name changes of labels (43
 // ignores them by role, later versions speak those of the focused object
 // only). When the control loses the focus, screen readers are told its own
-// description again. Nothing when no control of that window has the focus.
+// description again. Nothing when no control of that window has the focus, or
+// when no screen reader is there.
 void TellFocusedControl(const QWidget* label, const QString& news);
 
 }  // namespace forms::qt
