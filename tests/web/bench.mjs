@@ -10,8 +10,7 @@
 import {cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync}
   from 'node:fs';
 import {tmpdir} from 'node:os';
-import {dirname, join, relative} from 'node:path';
-import {fileURLToPath} from 'node:url';
+import {join, relative} from 'node:path';
 import {gzipSync} from 'node:zlib';
 
 import {Browser} from './browser.mjs';
@@ -47,13 +46,7 @@ const quartiles = (values) => {
   return [sorted[0], at(0.25), median(sorted), at(0.75), sorted[sorted.length - 1]];
 };
 
-const here = dirname(fileURLToPath(import.meta.url));
-const browser = await Browser.open({
-  chromium: process.env.CHROMIUM || '/usr/bin/chromium',
-  python: process.env.PYTHON || 'python3',
-  server: join(here, 'serve.py'),
-  folder: served,
-});
+const browser = await Browser.open({folder: served});
 
 // The time from the navigation's start to the first contentful paint, in
 // milliseconds, of `path` in a fresh context.

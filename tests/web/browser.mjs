@@ -9,7 +9,8 @@
 import {spawn} from 'node:child_process';
 import {mkdtempSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
-import {join} from 'node:path';
+import {dirname, join} from 'node:path';
+import {fileURLToPath} from 'node:url';
 
 const kCallSeconds = 20;
 
@@ -113,9 +114,16 @@ class Connection {
   on(listener) { this.listeners.push(listener); }
 }
 
-// The browser, with a fresh profile, and the page's server.
+// The browser the scripts here use (CHROMIUM, else Debian's), and the Python
+// that runs the page's server (PYTHON, else python3).
+export const kChromium = process.env.CHROMIUM || '/usr/bin/chromium';
+const kPython = process.env.PYTHON || 'python3';
+const kServer = join(dirname(fileURLToPath(import.meta.url)), 'serve.py');
+
+// The browser, with a fresh profile, and the page's server
+// (tests/web/serve.py) on the page's folder.
 export class Browser {
-  static async open({chromium, python, server, folder}) {
+  static async open({folder, chromium = kChromium, python = kPython, server = kServer}) {
     const browser = new Browser();
     browser.server = await serve(python, server, folder);
     browser.profile = mkdtempSync(join(tmpdir(), 'speed-web-'));
@@ -201,6 +209,15 @@ export class Page {
       if (message.sessionId === sessionId) this.events.push(message);
     });
   }
+
+  // The languages the page's browser says its user reads first (the
+  // Accept-Language header and navigator.languages), as a browser's
+  // settings give them.
+  async setLanguage(acceptLanguage) {
+    await this.send('Emulation.setUserAgentOverride',
+                    {userAgent: this.browser.version.userAgent, acceptLanguage});
+  }
+
 
   send(method, params = {}) {
     return this.browser.connection.send(method, params, this.sessionId);

@@ -13,10 +13,8 @@
 
 import assert from 'node:assert/strict';
 import {existsSync} from 'node:fs';
-import {dirname, join} from 'node:path';
-import {fileURLToPath} from 'node:url';
 
-import {Browser, within} from './browser.mjs';
+import {Browser, kChromium, within} from './browser.mjs';
 
 const kReady = 'Программа готова к расчёту';
 const kStartingReport = 'Дистанция: 100 м\nВремя: 12 мин 70 сек \nСкорость: 0,46 км/час';
@@ -298,8 +296,7 @@ const cases = [
     assert.equal((await page.evaluate(kState)).boxes, 0);
   }],
   ["a change of the browser's language counts from the next calculation", async (page) => {
-    const language = (acceptLanguage) => page.send(
-        'Emulation.setUserAgentOverride', {userAgent: page.browser.version.userAgent, acceptLanguage});
+    const language = (acceptLanguage) => page.setLanguage(acceptLanguage);
     await page.click(id('Button1'));
     assert.equal((await page.evaluate(kState)).label4, kStartingReport);
     await language('en-GB');
@@ -364,18 +361,11 @@ async function main() {
     console.error('usage: node page_test.mjs PAGE_FOLDER');
     return 2;
   }
-  const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
-  if (!existsSync(chromium)) {
-    console.log(`skipped: no Chromium at ${chromium} (scripts/bootstrap web installs it)`);
+  if (!existsSync(kChromium)) {
+    console.log(`skipped: no Chromium at ${kChromium} (scripts/bootstrap web installs it)`);
     return 77;
   }
-  const here = dirname(fileURLToPath(import.meta.url));
-  const browser = await Browser.open({
-    chromium,
-    python: process.env.PYTHON || 'python3',
-    server: join(here, 'serve.py'),
-    folder,
-  });
+  const browser = await Browser.open({folder});
   const failures = [];
   try {
     const page = await browser.newPage();
@@ -390,8 +380,7 @@ async function main() {
         !document.getElementById('TForm1').classList.contains('forms-hidden')`;
     for (const [name, run] of cases) {
       try {
-        await page.send('Emulation.setUserAgentOverride',
-                        {userAgent: browser.version.userAgent, acceptLanguage: 'ru-RU'});
+        await page.setLanguage('ru-RU');
         await page.open(browser.url, ready, 'the form on the page');
         await within(60, name, run(page));
         assert.equal(scriptDialogs(), 0, 'a script of the page opened a dialog');

@@ -8,8 +8,7 @@
 
 import assert from 'node:assert/strict';
 import {writeFileSync} from 'node:fs';
-import {dirname, join} from 'node:path';
-import {fileURLToPath} from 'node:url';
+import {join} from 'node:path';
 
 import {Browser} from './browser.mjs';
 
@@ -18,17 +17,10 @@ if (!folder || !output) {
   console.error('usage: node screenshot.mjs PAGE_FOLDER OUTPUT_FOLDER');
   process.exit(2);
 }
-const here = dirname(fileURLToPath(import.meta.url));
-const browser = await Browser.open({
-  chromium: process.env.CHROMIUM || '/usr/bin/chromium',
-  python: process.env.PYTHON || 'python3',
-  server: join(here, 'serve.py'),
-  folder,
-});
+const browser = await Browser.open({folder});
 try {
   const page = await browser.newPage();
-  await page.send('Emulation.setUserAgentOverride',
-                  {userAgent: browser.version.userAgent, acceptLanguage: 'ru-RU'});
+  await page.setLanguage('ru-RU');
   const shoot = async (name, width, height) => {
     await page.send('Emulation.setDeviceMetricsOverride',
                     {width, height, deviceScaleFactor: 1, mobile: false});

@@ -10,8 +10,6 @@
 // Exits 1 at the first wrong report or box.
 
 import assert from 'node:assert/strict';
-import {dirname, join} from 'node:path';
-import {fileURLToPath} from 'node:url';
 
 import {Browser} from './browser.mjs';
 
@@ -25,17 +23,10 @@ const warmUp = Math.min(1000, count >> 2);
 const report = 'Дистанция: 100 м\nВремя: 12 мин 70 сек \nСкорость: 0,46 км/час';
 const message = "'abc' is not a valid integer value.";
 
-const here = dirname(fileURLToPath(import.meta.url));
-const browser = await Browser.open({
-  chromium: process.env.CHROMIUM || '/usr/bin/chromium',
-  python: process.env.PYTHON || 'python3',
-  server: join(here, 'serve.py'),
-  folder,
-});
+const browser = await Browser.open({folder});
 try {
   const page = await browser.newPage();
-  await page.send('Emulation.setUserAgentOverride',
-                  {userAgent: browser.version.userAgent, acceptLanguage: 'ru-RU'});
+  await page.setLanguage('ru-RU');
   await page.open(browser.url, `document.getElementById('TForm1') !== null &&
       !document.getElementById('TForm1').classList.contains('forms-hidden')`, 'the form');
   await page.send('HeapProfiler.enable');
