@@ -2,10 +2,13 @@
 // to the first contentful paint of the program's page against a bare page
 // with one label, both served the same way from the loopback, each load in
 // a fresh browser context (nothing cached, no service worker yet), in pairs
-// run in alternating order; and what the page loads, as it is and
-// compressed (gzip -9).
+// run in alternating order; click-to-box, the time from a click on
+// «Вычислить» to the frame that shows the error box, for distances of
+// 1,000, 10,000 and 32,767 digits, as scripts/bench-error-box measures the
+// desktop programs; and what the page loads, as it is and compressed
+// (gzip -9).
 //
-//   node bench.mjs PAGE_FOLDER [PAIRS]     (default 15 pairs)
+//   node bench.mjs PAGE_FOLDER [PAIRS] [CLICKS]   (default 15 pairs, 5 clicks per length)
 
 import {cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync}
   from 'node:fs';
@@ -15,12 +18,13 @@ import {gzipSync} from 'node:zlib';
 
 import {Browser} from './browser.mjs';
 
-const [folder, pairsText] = process.argv.slice(2);
+const [folder, pairsText, clicksText] = process.argv.slice(2);
 if (!folder) {
-  console.error('usage: node bench.mjs PAGE_FOLDER [PAIRS]');
+  console.error('usage: node bench.mjs PAGE_FOLDER [PAIRS] [CLICKS]');
   process.exit(2);
 }
 const pairs = Number(pairsText ?? 15);
+const clicks = Number(clicksText ?? 5);
 
 // The program's page and, beside it, the bare page: one label in the same
 // font, with the same style sheet.
@@ -63,11 +67,42 @@ async function firstPaint(path, ready) {
   }
 }
 
+// Click-to-box for a distance of `length` digits, `clicks` times on one
+// page: the distance is put into the box as a program would set it (as the
+// desktop benchmark does with WM_SETTEXT), the button is clicked with the
+// browser's own mouse, and the page notes the click's time stamp and the
+// start of the first frame in which the box is open; the box is closed
+// with Esc between clicks. In milliseconds.
+async function clickToBox(page, length) {
+  const times = [];
+  await page.evaluate(`document.getElementById('TForm1-Edit1').value = '1'.repeat(${length})`);
+  for (let i = 0; i < clicks; ++i) {
+    // The promise is kept in the page, not awaited here (evaluate awaits what
+    // its expression gives): the click has yet to come.
+    await page.evaluate(`window.clickToBox = new Promise((done) => {
+      let clicked = 0;
+      document.getElementById('TForm1-Button1').addEventListener(
+          'click', (event) => { clicked = event.timeStamp; }, {capture: true, once: true});
+      new MutationObserver((changes, observer) => {
+        if (!document.querySelector('dialog[open]')) return;
+        observer.disconnect();
+        requestAnimationFrame((frame) => done(frame - clicked));
+      }).observe(document.body, {subtree: true, childList: true, attributes: true});
+    }), true`);
+    await page.click('#TForm1-Button1');
+    times.push(await page.evaluate('window.clickToBox'));
+    await page.press('Escape');
+    await page.waitFor(`document.querySelector('dialog') === null`, 'the box to close');
+  }
+  return times;
+}
+
 const program = ['page/', `document.getElementById('TForm1') !== null &&
     !document.getElementById('TForm1').classList.contains('forms-hidden')`];
 const bare = ['bare.html', `document.readyState === 'complete'`];
 const times = {program: [], bare: []};
 const ratios = [];
+const boxes = new Map();
 try {
   await firstPaint(...program);  // warms the server and the browser, not measured
   for (let i = 0; i < pairs; ++i) {
@@ -78,6 +113,13 @@ try {
     times.program.push(pair.program);
     times.bare.push(pair.bare);
     ratios.push(pair.program / pair.bare);
+  }
+  const page = await browser.newPage();
+  try {
+    await page.open(new URL(program[0], browser.url).href, program[1], 'the program\'s page');
+    for (const length of [1000, 10000, 32767]) boxes.set(length, await clickToBox(page, length));
+  } finally {
+    await page.dispose();
   }
 } finally {
   await browser.close();
@@ -90,6 +132,12 @@ console.log(`  program page  median ${ms(median(times.program))} ms`);
 console.log(`  bare label    median ${ms(median(times.bare))} ms`);
 console.log(`  ratio within pairs: min, quartile, median, quartile, max = ${
   quartiles(ratios).map((r) => r.toFixed(2)).join(', ')}`);
+
+console.log(`click-to-box, ${clicks} clicks per length (ms: median, fastest, slowest):`);
+for (const [length, values] of boxes) {
+  console.log(`  ${String(length).padStart(6)} digits  ${ms(median(values))}  ${
+    ms(Math.min(...values))}  ${ms(Math.max(...values))}`);
+}
 
 // Every file of the page (what the first visit and its service worker load).
 const files = [];
