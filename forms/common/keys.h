@@ -1,8 +1,12 @@
 // The keys a form's controls give a meaning of their own, one table for every
 // port: a port names the key it got and does what the table says, so that
-// the same key does the same thing whatever the toolkit would do by itself.
+// the same key does the same thing whatever the toolkit would do by itself;
+// and the tab order those keys move the focus along.
 #ifndef SPEED_FORMS_COMMON_KEYS_H_
 #define SPEED_FORMS_COMMON_KEYS_H_
+
+#include <cstddef>
+#include <vector>
 
 namespace forms {
 
@@ -59,6 +63,32 @@ constexpr KeyAction KeyActionOf(KeyTarget target, Key key) {
       }
   }
   return KeyAction::kNative;
+}
+
+// The stop that takes the focus when it moves on from `from` along the tab
+// order `stops` (Tab, Shift+Tab, a button's arrows), forward or back,
+// wrapping around. Only stops that can take the focus count
+// (`canFocus(const Control&)`: shown, enabled); from a control that is not
+// among them, such as none, the first or the last does. nullptr when no stop
+// can take the focus.
+template <class Control, class CanFocus>
+Control* NextTabStop(const std::vector<Control*>& stops, const Control* from, bool forward,
+                     CanFocus canFocus) {
+  const std::size_t count = stops.size();
+  std::size_t start = count;  // `from`'s place, where it counts
+  for (std::size_t i = 0; i < count; ++i) {
+    if (stops[i] == from && canFocus(*stops[i])) start = i;
+  }
+  for (std::size_t step = 1; step <= count; ++step) {
+    std::size_t at = 0;
+    if (start == count) {
+      at = forward ? step - 1 : count - step;
+    } else {
+      at = forward ? (start + step) % count : (start + count - step) % count;
+    }
+    if (canFocus(*stops[at])) return stops[at];
+  }
+  return nullptr;
 }
 
 // Whether an edit box selects its whole text as it gets the focus: unless a

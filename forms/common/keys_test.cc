@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace forms {
 namespace {
 
@@ -34,6 +36,52 @@ TEST(KeyActionOfTest, GivesEachKeyItsMeaningInEachControl) {
   for (const auto& [why, target, key, expected] : cases) {
     EXPECT_EQ(KeyActionOf(target, key), expected) << why;
   }
+}
+
+// Where the focus goes along a tab order of five stops, of which some cannot
+// take it (hidden or disabled).
+TEST(NextTabStopTest, WrapsAroundAndSkipsStopsThatCannotTakeTheFocus) {
+  struct Stop {
+    bool canFocus;
+  };
+  Stop stops[5] = {{true}, {true}, {false}, {true}, {true}};
+  const std::vector<Stop*> order = {&stops[0], &stops[1], &stops[2], &stops[3], &stops[4]};
+  const auto canFocus = [](const Stop& stop) { return stop.canFocus; };
+  const Stop* none = nullptr;
+  const struct {
+    const char* why;
+    const Stop* from;
+    bool forward;
+    const Stop* expected;
+  } cases[] = {
+      {"forward to the next", &stops[0], true, &stops[1]},
+      {"back to the previous", &stops[1], false, &stops[0]},
+      {"over a stop that cannot take the focus", &stops[1], true, &stops[3]},
+      {"and back over it", &stops[3], false, &stops[1]},
+      {"from the last round to the first", &stops[4], true, &stops[0]},
+      {"from the first back to the last", &stops[0], false, &stops[4]},
+      {"from none, the first", none, true, &stops[0]},
+      {"from none backwards, the last", none, false, &stops[4]},
+      {"from a stop that cannot take it, as from none", &stops[2], true, &stops[0]},
+  };
+  for (const auto& [why, from, forward, expected] : cases) {
+    EXPECT_EQ(NextTabStop(order, from, forward, canFocus), expected) << why;
+  }
+}
+
+TEST(NextTabStopTest, StaysOnTheOnlyStopAndFindsNoneWhereNoneCanTakeTheFocus) {
+  struct Stop {
+    bool canFocus;
+  };
+  Stop stops[2] = {{false}, {true}};
+  std::vector<Stop*> order = {&stops[0], &stops[1]};
+  const auto canFocus = [](const Stop& stop) { return stop.canFocus; };
+  EXPECT_EQ(NextTabStop(order, &stops[1], true, canFocus), &stops[1]);
+  EXPECT_EQ(NextTabStop(order, &stops[1], false, canFocus), &stops[1]);
+  stops[1].canFocus = false;
+  EXPECT_EQ(NextTabStop(order, &stops[1], true, canFocus), nullptr);
+  EXPECT_EQ(NextTabStop(std::vector<Stop*>(), static_cast<const Stop*>(nullptr), true, canFocus),
+            nullptr);
 }
 
 TEST(SelectsAllOnFocusTest, UnlessAClickGaveTheFocus) {

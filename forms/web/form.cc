@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "forms/common/fonts.h"
+#include "forms/common/keys.h"
 #include "forms/common/scaling.h"
 #include "forms/web/application.h"
 #include "forms/web/button.h"
@@ -161,20 +162,9 @@ TWebControl* TForm::ActiveControl() const {
 }
 
 void TForm::SelectNext(const TWebControl* from, bool forward) {
-  const auto count = static_cast<std::ptrdiff_t>(tabOrder_.size());
-  if (count == 0) return;
-  std::ptrdiff_t at = forward ? -1 : count;
-  for (std::ptrdiff_t i = 0; i < count; ++i) {
-    if (tabOrder_[static_cast<std::size_t>(i)] == from) at = i;
-  }
-  for (std::ptrdiff_t step = 1; step <= count; ++step) {
-    const std::ptrdiff_t next = ((at + (forward ? step : -step)) % count + count) % count;
-    TWebControl* control = tabOrder_[static_cast<std::size_t>(next)];
-    if (control->Visible()) {
-      control->SetFocus();
-      return;
-    }
-  }
+  TWebControl* next =
+      NextTabStop(tabOrder_, from, forward, [](const TWebControl& stop) { return stop.Visible(); });
+  if (next != nullptr) next->SetFocus();
 }
 
 void TForm::HandleEvent(const std::string& type, const val& event) {

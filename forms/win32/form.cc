@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "forms/common/fonts.h"
+#include "forms/common/keys.h"
 #include "forms/common/scaling.h"
 #include "forms/win32/application.h"
 #include "forms/win32/button.h"
@@ -276,21 +277,12 @@ void TForm::RestoreFocus() {
 }
 
 void TForm::SelectNext(const TWinControl* from, bool forward) {
-  std::vector<TWinControl*> stops;
-  for (TWinControl* stop : tabOrder_) {
-    if (IsWindowVisible(stop->Handle()) && IsWindowEnabled(stop->Handle())) stops.push_back(stop);
-  }
-  if (stops.empty()) return;
-  const auto at = std::find(stops.begin(), stops.end(), from);
-  std::size_t next = 0;
-  if (at == stops.end()) {
-    next = forward ? 0 : stops.size() - 1;
-  } else {
-    const auto index = static_cast<std::size_t>(at - stops.begin());
-    next = forward ? (index + 1) % stops.size() : (index + stops.size() - 1) % stops.size();
-  }
-  lastFocus_ = stops[next]->Handle();
-  FocusControl(*stops[next]);
+  TWinControl* next = NextTabStop(tabOrder_, from, forward, [](const TWinControl& stop) {
+    return IsWindowVisible(stop.Handle()) && IsWindowEnabled(stop.Handle());
+  });
+  if (next == nullptr) return;
+  lastFocus_ = next->Handle();
+  FocusControl(*next);
 }
 
 TWinControl* TForm::ControlOf(HWND__* window) const {
