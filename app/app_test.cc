@@ -18,10 +18,12 @@
 #include <QTest>
 
 #include "forms/application.h"
+#include "forms/qt/executable_title.h"
 #include "forms/qt/testing.h"
 #include "mainwindow/mainwindow.h"
 
 using forms::testing::FreeDisplayNumber;
+using forms::testing::Widget;
 
 namespace {
 
@@ -202,8 +204,11 @@ class AppTest : public QObject {
     QVERIFY(!icon.isNull());
     QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
     const auto form = forms::CreateForm<TForm1>();
-    const QImage shown =
-        form->windowIcon().pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage shown = Widget(form)
+                             ->windowIcon()
+                             .pixmap(QSize(32, 32))
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(shown, forms::ProgramIcon().convertToFormat(QImage::Format_ARGB32));
   }
 

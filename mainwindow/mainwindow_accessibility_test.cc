@@ -8,8 +8,11 @@
 #include <memory>
 
 #include "forms/application.h"
+#include "forms/qt/testing.h"
 #include "mainwindow/form1_fixture.h"
 #include "mainwindow/mainwindow.h"
+
+using forms::testing::Widget;
 
 namespace {
 
@@ -28,7 +31,7 @@ class MainWindowAccessibilityTest : public QObject {
  private slots:
   void init() {
     form_.Open();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(Widget(form_.get())));
   }
 
   void cleanup() { form_.Release(); }
@@ -58,7 +61,7 @@ class MainWindowAccessibilityTest : public QObject {
     QFETCH(QAccessible::Role, role);
     QFETCH(QString, name);
     QFETCH(QString, value);
-    QAccessibleInterface* accessible = Accessible(form_->findChild<QWidget*>(control));
+    QAccessibleInterface* accessible = Accessible(Widget(form_)->findChild<QWidget*>(control));
     QVERIFY(accessible != nullptr);
     QVERIFY(accessible->isValid());
     QCOMPARE(accessible->role(), role);
@@ -79,8 +82,8 @@ class MainWindowAccessibilityTest : public QObject {
   void editBoxesAreLabelledByTheCaptionsBesideThem() {
     QFETCH(QString, edit);
     QFETCH(QString, caption);
-    QAccessibleInterface* box = Accessible(form_->findChild<QWidget*>(edit));
-    QAccessibleInterface* label = Accessible(form_->findChild<QWidget*>(caption));
+    QAccessibleInterface* box = Accessible(Widget(form_)->findChild<QWidget*>(edit));
+    QAccessibleInterface* label = Accessible(Widget(form_)->findChild<QWidget*>(caption));
     QVERIFY(box != nullptr && label != nullptr);
     // Qt names each relation by what the other control is to this one: the
     // caption is the box's label, the box is what the caption labels.
@@ -93,23 +96,23 @@ class MainWindowAccessibilityTest : public QObject {
   }
 
   void theNamesFollowTheTypedTexts() {
-    QTest::keyClicks(form_->Edit1, QStringLiteral("1500"));
-    QAccessibleInterface* box = Accessible(form_->Edit1);
+    QTest::keyClicks(Widget(form_->Edit1), QStringLiteral("1500"));
+    QAccessibleInterface* box = Accessible(Widget(form_->Edit1));
     QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Длина дистанции"));
     QCOMPARE(box->text(QAccessible::Value), QStringLiteral("1500"));
   }
 
   void theReportIsNamedByItsNewText() {
-    form_->Edit1->setText(QStringLiteral("1500"));
-    form_->Edit2->setText(QStringLiteral("4,30"));
-    form_->Button1->click();
-    QCOMPARE(Accessible(form_->Label4)->text(QAccessible::Name),
+    Widget(form_->Edit1)->setText(QStringLiteral("1500"));
+    Widget(form_->Edit2)->setText(QStringLiteral("4,30"));
+    Widget(form_->Button1)->click();
+    QCOMPARE(Accessible(Widget(form_->Label4))->text(QAccessible::Name),
              QStringLiteral("Дистанция: 1500 м\nВремя: 4 мин 30 сек \nСкорость: 20,00 км/час"));
 
     // A new calculation, a new name.
-    form_->Edit2->setText(QStringLiteral("1"));
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    QCOMPARE(Accessible(form_->Label4)->text(QAccessible::Name),
+    Widget(form_->Edit2)->setText(QStringLiteral("1"));
+    QTest::mouseClick(Widget(form_->Button1), Qt::LeftButton);
+    QCOMPARE(Accessible(Widget(form_->Label4))->text(QAccessible::Name),
              QStringLiteral("Дистанция: 1500 м\nВремя: 1 мин 0 сек \nСкорость: 90,00 км/час"));
   }
 };

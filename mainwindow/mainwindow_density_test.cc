@@ -16,6 +16,10 @@
 #include "mainwindow/form1_fixture.h"
 #include "mainwindow/mainwindow.h"
 
+using forms::testing::ClientWidget;
+using forms::testing::ScrollArea;
+using forms::testing::Widget;
+
 class MainWindowDensityTest : public QObject {
   Q_OBJECT
 
@@ -36,51 +40,51 @@ class MainWindowDensityTest : public QObject {
     QCOMPARE(QApplication::primaryScreen()->logicalDotsPerInchY(), 144.0);
     QCOMPARE(QApplication::primaryScreen()->devicePixelRatio(), 1.0);
     form_.Open();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    textHeight_ = forms::TextHeight(form_->font());
+    QVERIFY(QTest::qWaitForWindowActive(Widget(form_.get())));
+    textHeight_ = forms::TextHeight(Widget(form_)->font());
   }
 
   void cleanupTestCase() { form_.Release(); }
 
   void fontGrowsWithTheDensity() {
-    QCOMPARE(form_->font().pixelSize(), 23);  // 15 * 144 / 96, rounded
+    QCOMPARE(Widget(form_)->font().pixelSize(), 23);  // 15 * 144 / 96, rounded
     QVERIFY(textHeight_ > 17);
-    for (QWidget* control : form_->ClientArea()->findChildren<QWidget*>()) {
+    for (QWidget* control : ClientWidget(*form_)->findChildren<QWidget*>()) {
       QCOMPARE(control->font().pixelSize(), 23);
     }
   }
 
   void controlEdgesScaleByTheTextHeight() {
-    QCOMPARE(form_->Label4->geometry(), ScaledBounds(48, 152, 217, 97));
-    QCOMPARE(form_->Button1->geometry(), ScaledBounds(328, 176, 121, 25));
-    QCOMPARE(form_->Button2->geometry(), ScaledBounds(328, 224, 121, 25));
+    QCOMPARE(Widget(form_->Label4)->geometry(), ScaledBounds(48, 152, 217, 97));
+    QCOMPARE(Widget(form_->Button1)->geometry(), ScaledBounds(328, 176, 121, 25));
+    QCOMPARE(Widget(form_->Button2)->geometry(), ScaledBounds(328, 224, 121, 25));
     // Edit boxes take their height from the font.
     const QRect edit1 = ScaledBounds(144, 40, 145, 25);
-    QCOMPARE(form_->Edit1->geometry(),
+    QCOMPARE(Widget(form_->Edit1)->geometry(),
              QRect(edit1.topLeft(), QSize(edit1.width(), textHeight_ + 8)));
     const QRect edit2 = ScaledBounds(144, 104, 145, 25);
-    QCOMPARE(form_->Edit2->geometry(),
+    QCOMPARE(Widget(form_->Edit2)->geometry(),
              QRect(edit2.topLeft(), QSize(edit2.width(), textHeight_ + 8)));
     // Self-sizing labels keep their scaled corner and fit their text again.
-    QCOMPARE(form_->Label1->pos(), QPoint(Scaled(16), Scaled(40)));
-    QCOMPARE(form_->Label2->pos(), QPoint(Scaled(24), Scaled(112)));
-    QCOMPARE(form_->Label3->pos(), QPoint(Scaled(24), Scaled(8)));
+    QCOMPARE(Widget(form_->Label1)->pos(), QPoint(Scaled(16), Scaled(40)));
+    QCOMPARE(Widget(form_->Label2)->pos(), QPoint(Scaled(24), Scaled(112)));
+    QCOMPARE(Widget(form_->Label3)->pos(), QPoint(Scaled(24), Scaled(8)));
     for (forms::TLabel* label : {form_->Label1, form_->Label2, form_->Label3}) {
-      QCOMPARE(label->size(), label->sizeHint());
-      QCOMPARE(label->height(), textHeight_);
+      QCOMPARE(Widget(label)->size(), Widget(label)->sizeHint());
+      QCOMPARE(Widget(label)->height(), textHeight_);
     }
   }
 
   void windowKeepsItsPlaceAndSizeAndScrolls() {
-    QCOMPARE(form_->frameGeometry(), QRect(653, 274, 481, 299));
+    QCOMPARE(Widget(form_)->frameGeometry(), QRect(653, 274, 481, 299));
     // Button1's scaled right edge and Button2's scaled bottom edge lie
     // outside the window.
-    QTRY_VERIFY(form_->ScrollArea()->horizontalScrollBar()->isVisible());
-    QVERIFY(form_->ScrollArea()->verticalScrollBar()->isVisible());
-    QCOMPARE(form_->ScrollArea()->horizontalScrollBar()->maximum(),
-             Scaled(328 + 121) - form_->ScrollArea()->viewport()->width());
-    QCOMPARE(form_->ScrollArea()->verticalScrollBar()->maximum(),
-             Scaled(224 + 25) - form_->ScrollArea()->viewport()->height());
+    QTRY_VERIFY(ScrollArea(*form_)->horizontalScrollBar()->isVisible());
+    QVERIFY(ScrollArea(*form_)->verticalScrollBar()->isVisible());
+    QCOMPARE(ScrollArea(*form_)->horizontalScrollBar()->maximum(),
+             Scaled(328 + 121) - ScrollArea(*form_)->viewport()->width());
+    QCOMPARE(ScrollArea(*form_)->verticalScrollBar()->maximum(),
+             Scaled(224 + 25) - ScrollArea(*form_)->viewport()->height());
   }
 };
 

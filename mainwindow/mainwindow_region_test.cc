@@ -10,8 +10,11 @@
 #include <QTest>
 
 #include "forms/application.h"
+#include "forms/qt/testing.h"
 #include "mainwindow/form1_fixture.h"
 #include "mainwindow/mainwindow.h"
+
+using forms::testing::Widget;
 
 namespace {
 
@@ -51,9 +54,9 @@ class MainWindowRegionTest : public QObject {
 
   // The report of the next click for the window's starting distance.
   std::string ReportFor(const char* time) {
-    form_->Edit1->setText(QStringLiteral("100"));
-    form_->Edit2->setText(QString::fromUtf8(time));
-    form_->Button1->click();
+    Widget(form_->Edit1)->setText(QStringLiteral("100"));
+    Widget(form_->Edit2)->setText(QString::fromUtf8(time));
+    Widget(form_->Button1)->click();
     return form_->Label4->Caption();
   }
 

@@ -15,16 +15,19 @@
 #include <cstring>
 
 #include "forms/application.h"
+#include "forms/qt/testing.h"
 #include "mainwindow/mainwindow.h"
+
+using forms::testing::Widget;
 
 namespace {
 
 int PrintContextMenu(int argc, char* argv[]) {
   forms::TApplication application(argc, argv);
   forms::Application->CreateForm(Form1);
-  Form1->show();
-  if (!QTest::qWaitForWindowExposed(Form1)) return 1;
-  QWidget* box = Form1->Edit1;
+  Widget(Form1)->show();
+  if (!QTest::qWaitForWindowExposed(Widget(Form1))) return 1;
+  QWidget* box = Widget(Form1->Edit1);
   const QPoint at = box->rect().center();
   QContextMenuEvent click(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
   QCoreApplication::sendEvent(box, &click);

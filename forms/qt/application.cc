@@ -7,13 +7,19 @@
 #include <QPixmap>
 #include <QTranslator>
 #include <exception>
+#include <functional>
+#include <utility>
 
 #include "forms/common/text.h"
 #include "forms/common/title.h"
+#include "forms/qt/access.h"
 #include "forms/qt/desktop_identity.h"
+#include "forms/qt/desktop_region.h"
 #include "forms/qt/error_box.h"
+#include "forms/qt/executable_title.h"
 #include "forms/qt/platform_start.h"
 #include "forms/qt/regional.h"
+#include "forms/qt/session_end.h"
 
 namespace forms {
 
@@ -26,12 +32,21 @@ QString TitleForExecutable(const QString& executablePath) {
   return QString::fromStdU32String(title);
 }
 
+struct TApplication::Desktop {
+  Desktop(QObject* context, std::function<void()> end) : sessionEnd(context, std::move(end)) {}
+
+  // Reading the desktop's format opens its settings the first time; that
+  // changes no value a caller sees.
+  mutable DesktopRegion region;
+  SessionEnd sessionEnd;
+};
+
 TApplication::TApplication(int& argc, char** argv) : TApplication(argc, argv, PlatformStart()) {}
 
 TApplication::TApplication(int& argc, char** argv, PlatformStart&& start)
     : QApplication(argc, argv),
       title_(TitleForExecutable(applicationFilePath()).toStdString()),
-      sessionEnd_(this, [this] { EndSession(); }) {
+      desktop_(std::make_unique<Desktop>(static_cast<QObject*>(this), [this] { EndSession(); })) {
   start.Started();
   Application = this;
   const QImage icon = ProgramIcon();
@@ -49,11 +64,11 @@ TApplication::~TApplication() {
 }
 
 char32_t TApplication::DecimalSeparator() const {
-  return UserDecimalSeparator(desktopRegion_.LocaleName());
+  return UserDecimalSeparator(desktop_->region.LocaleName());
 }
 
 int TApplication::Run() {
-  if (MainForm() != nullptr) MainForm()->show();
+  if (MainForm() != nullptr) MainForm()->Show();
   return exec();
 }
 
@@ -61,7 +76,7 @@ void TApplication::Terminate() { quit(); }
 
 void TApplication::EndSession() {
   if (MainForm() != nullptr) {
-    MainForm()->close();
+    MainForm()->Close();
   } else {
     Terminate();
   }
@@ -69,7 +84,7 @@ void TApplication::EndSession() {
 
 void TApplication::ShowException(const std::string& message) {
   QWidget* over = activeWindow();
-  if (over == nullptr) over = MainForm();
+  if (over == nullptr) over = qt::Access::Widget(MainForm());
   ShowErrorBox(title_, ErrorBoxText(message), over);
 }
 

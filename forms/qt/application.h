@@ -13,21 +13,18 @@
 
 #include "forms/common/custom_application.h"
 #include "forms/common/handler.h"
-#include "forms/qt/desktop_region.h"
 #include "forms/qt/form.h"
-#include "forms/qt/session_end.h"
 
 namespace forms {
 
 class PlatformStart;
 
-// Qt port only: the application title for an executable: its file name
-// without the directory, as TitleForFileName (forms/common/title.h) makes it
-// with Qt's lower case. "/opt/bin/Speed.Exe" gives "Speed".
-QString TitleForExecutable(const QString& executablePath);
+namespace qt {
+class Access;
+}  // namespace qt
 
 // The API (forms/api.h, ApplicationApi) over QApplication.
-class TApplication : public QApplication, public TCustomApplication<TForm, TApplication> {
+class TApplication : private QApplication, public TCustomApplication<TForm, TApplication> {
   Q_OBJECT
 
  public:
@@ -63,6 +60,11 @@ class TApplication : public QApplication, public TCustomApplication<TForm, TAppl
   void ShowException(const std::string& message);
 
  private:
+  friend class qt::Access;
+  // What the application keeps of the desktop: its regional format and the
+  // session's end (forms/qt/desktop_region.h, session_end.h).
+  struct Desktop;
+
   // The delegating constructor's temporary `start` lives until this one has
   // run: it is made before QApplication, which the first base is, and put
   // back once QApplication has started the platform.
@@ -73,10 +75,7 @@ class TApplication : public QApplication, public TCustomApplication<TForm, TAppl
   void EndSession();
 
   std::string title_;
-  // Reading the desktop's format opens its settings the first time; that
-  // changes no value a caller sees.
-  mutable DesktopRegion desktopRegion_;
-  SessionEnd sessionEnd_;
+  std::unique_ptr<Desktop> desktop_;
 };
 
 // The one application object, while it exists.

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "forms/qt/application.h"
+#include "forms/qt/executable_title.h"
 
 class ApplicationTest : public QObject {
   Q_OBJECT

@@ -11,11 +11,15 @@
 
 namespace forms {
 
+namespace qt {
+class Access;
+}  // namespace qt
+
 // The API (forms/api.h, ButtonApi) over QPushButton. A click (mouse, Space, or
 // Enter while it has the focus) runs OnClick through RunHandler. While it has the focus the button
 // shows as the default button, and the arrow keys move the focus along the tab order: Right and
 // Down forward, Left and Up back.
-class TButton : public QPushButton, public TObject {
+class TButton : private QPushButton, public TObject {
   Q_OBJECT
 
  public:
@@ -28,11 +32,15 @@ class TButton : public QPushButton, public TObject {
   // Clicks the button as the user would.
   void Click() { click(); }
 
-  // ---- Qt port only: its forms make buttons.
-  explicit TButton(QWidget* parent = nullptr);
-
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  // The port's forms make buttons, and the port's code and tests reach
+  // the QPushButton, through qt::Access (forms/qt/access.h).
+  friend class qt::Access;
+
+  explicit TButton(QWidget* parent);
 };
 
 }  // namespace forms

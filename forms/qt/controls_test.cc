@@ -20,6 +20,7 @@
 #include "runtime/errors.h"
 
 using forms::testing::WhileBoxIsOpen;
+using forms::testing::Widget;
 
 namespace {
 
@@ -35,18 +36,11 @@ class KeyCounter : public QObject {
   }
 };
 
-// A button that tells whether it asks the style to paint it as the default
-// button.
-class PaintedButton : public forms::TButton {
- public:
-  using forms::TButton::TButton;
-
-  bool PaintedAsDefault() const {
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    return option.features.testFlag(QStyleOptionButton::DefaultButton);
-  }
-};
+// Whether `button` asks the style to paint it as the default button.
+bool PaintedAsDefault(const forms::TButton* button) {
+  return forms::qt::Access::StyleOption(*button).features.testFlag(
+      QStyleOptionButton::DefaultButton);
+}
 
 QFont FormFont(int pixelSize) {
   QFont font(QStringLiteral("Times New Roman"));
@@ -93,96 +87,100 @@ class ControlsTest : public QObject {
   void labelShowsEveryLineBreakAsOne() {
     QFETCH(QString, caption);
     QFETCH(QString, shown);
-    auto* label = new forms::TLabel(window_.get());
+    auto* label = forms::testing::NewLabel(window_.get());
     label->SetCaption(caption.toStdString());
     QCOMPARE(label->Caption(), caption.toStdString());
-    QCOMPARE(label->text(), shown);
+    QCOMPARE(Widget(label)->text(), shown);
     // Sized as shown: one line per break.
-    QCOMPARE(label->size(), label->sizeHint());
+    QCOMPARE(Widget(label)->size(), Widget(label)->sizeHint());
     const int lines = static_cast<int>(shown.count(QLatin1Char('\n'))) + 1;
-    QVERIFY(label->height() >= lines * QFontMetrics(label->font()).height());
+    QVERIFY(Widget(label)->height() >= lines * QFontMetrics(Widget(label)->font()).height());
   }
 
   void labelCaptionIsUtf8AndKeptExactly() {
-    auto* label = new forms::TLabel(window_.get());
+    auto* label = forms::testing::NewLabel(window_.get());
     const std::string report = "Дистанция: 100 м\rВремя: 12 мин 70 сек \rСкорость: 0,46 км/час";
     label->SetCaption(report);
     QCOMPARE(label->Caption(), report);
-    QCOMPARE(label->text(), forms::TLabel::DisplayText(report));
-    auto* threeLines = new forms::TLabel(window_.get());
+    QCOMPARE(Widget(label)->text(), forms::qt::Access::DisplayText(report));
+    auto* threeLines = forms::testing::NewLabel(window_.get());
     threeLines->SetCaption("1\n2\n3");
-    QCOMPARE(label->height(), threeLines->height());
+    QCOMPARE(Widget(label)->height(), Widget(threeLines)->height());
   }
 
   void labelKeepsQLabelsOwnSettings() {
-    auto* plain = new forms::TLabel(window_.get());
+    auto* plain = forms::testing::NewLabel(window_.get());
     plain->SetCaption("one\rtwo");
-    auto* spaced = new forms::TLabel(window_.get());
-    spaced->setMargin(6);
-    spaced->setIndent(10);
+    auto* spaced = forms::testing::NewLabel(window_.get());
+    Widget(spaced)->setMargin(6);
+    Widget(spaced)->setIndent(10);
     spaced->SetCaption("one\rtwo");
     // The indent goes before the text on each edge it is aligned to: left and top.
-    QCOMPARE(spaced->size(), plain->size() + QSize(2 * 6 + 10, 2 * 6 + 10));
-    auto* right = new forms::TLabel(window_.get());
+    QCOMPARE(Widget(spaced)->size(), Widget(plain)->size() + QSize(2 * 6 + 10, 2 * 6 + 10));
+    auto* right = forms::testing::NewLabel(window_.get());
     right->SetAutoSize(false);
-    right->setGeometry(0, 0, 200, 40);
-    right->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Widget(right)->setGeometry(0, 0, 200, 40);
+    Widget(right)->setAlignment(Qt::AlignRight | Qt::AlignTop);
     right->SetCaption("x");
-    auto* left = new forms::TLabel(window_.get());
+    auto* left = forms::testing::NewLabel(window_.get());
     left->SetAutoSize(false);
-    left->setGeometry(0, 0, 200, 40);
+    Widget(left)->setGeometry(0, 0, 200, 40);
     left->SetCaption("x");
-    QVERIFY(right->grab().toImage() != left->grab().toImage());
+    QVERIFY(Widget(right)->grab().toImage() != Widget(left)->grab().toImage());
   }
 
   void labelPaintsEachLineBreakAsANewLine() {
-    auto* broken = new forms::TLabel(window_.get());
+    auto* broken = forms::testing::NewLabel(window_.get());
     broken->SetCaption("one\rtwo");
-    auto* fed = new forms::TLabel(window_.get());
+    auto* fed = forms::testing::NewLabel(window_.get());
     fed->SetCaption("one\ntwo");
-    QCOMPARE(broken->size(), fed->size());
-    QCOMPARE(broken->grab().toImage(), fed->grab().toImage());
+    QCOMPARE(Widget(broken)->size(), Widget(fed)->size());
+    QCOMPARE(Widget(broken)->grab().toImage(), Widget(fed)->grab().toImage());
   }
 
   void labelShowsPlainTextFromTheTopLeft() {
-    auto* label = new forms::TLabel(window_.get());
+    auto* label = forms::testing::NewLabel(window_.get());
     label->SetCaption("<b>bold</b>");
-    QCOMPARE(label->textFormat(), Qt::PlainText);
-    QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
-    QCOMPARE(label->sizeHint().width(),
-             qCeil(QFontMetricsF(label->font()).horizontalAdvance(QStringLiteral("<b>bold</b>"))));
+    QCOMPARE(Widget(label)->textFormat(), Qt::PlainText);
+    QCOMPARE(Widget(label)->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    QCOMPARE(
+        Widget(label)->sizeHint().width(),
+        qCeil(
+            QFontMetricsF(Widget(label)->font()).horizontalAdvance(QStringLiteral("<b>bold</b>"))));
   }
 
   void selfSizingLabelFitsCaptionAndFont() {
-    auto* label = new forms::TLabel(window_.get());
-    label->setGeometry(10, 20, 300, 100);
+    auto* label = forms::testing::NewLabel(window_.get());
+    Widget(label)->setGeometry(10, 20, 300, 100);
     label->SetCaption("Время:");
-    QCOMPARE(label->pos(), QPoint(10, 20));
-    QCOMPARE(label->height(), 17);
-    QCOMPARE(label->width(),
-             qCeil(QFontMetricsF(label->font()).horizontalAdvance(QStringLiteral("Время:"))));
+    QCOMPARE(Widget(label)->pos(), QPoint(10, 20));
+    QCOMPARE(Widget(label)->height(), 17);
+    QCOMPARE(
+        Widget(label)->width(),
+        qCeil(QFontMetricsF(Widget(label)->font()).horizontalAdvance(QStringLiteral("Время:"))));
     label->SetCaption("one\rtwo");
-    QCOMPARE(label->size(), label->sizeHint());
-    QVERIFY(label->height() >= 2 * 17);
-    label->setFont(FormFont(30));
-    QCOMPARE(label->size(), label->sizeHint());
-    QVERIFY(label->height() > 2 * 30);
-    QCOMPARE(label->pos(), QPoint(10, 20));
+    QCOMPARE(Widget(label)->size(), Widget(label)->sizeHint());
+    QVERIFY(Widget(label)->height() >= 2 * 17);
+    Widget(label)->setFont(FormFont(30));
+    QCOMPARE(Widget(label)->size(), Widget(label)->sizeHint());
+    QVERIFY(Widget(label)->height() > 2 * 30);
+    QCOMPARE(Widget(label)->pos(), QPoint(10, 20));
   }
 
   void fixedLabelKeepsItsBoxAndWraps() {
-    auto* label = new forms::TLabel(window_.get());
+    auto* label = forms::testing::NewLabel(window_.get());
     label->SetAutoSize(false);
-    label->setWordWrap(true);
-    label->setGeometry(48, 152, 217, 97);
+    Widget(label)->setWordWrap(true);
+    Widget(label)->setGeometry(48, 152, 217, 97);
     label->SetCaption(
         "Дистанция: 100000000 м\rВремя: 12 мин 70 сек \r"
         "Скорость: очень длинная строка, которая не помещается");
-    label->setFont(FormFont(20));
-    QCOMPARE(label->geometry(), QRect(48, 152, 217, 97));
+    Widget(label)->setFont(FormFont(20));
+    QCOMPARE(Widget(label)->geometry(), QRect(48, 152, 217, 97));
     // Wrapped, the text needs more than its three lines and more than the box.
-    QVERIFY(label->heightForWidth(217) > 3 * QFontMetrics(label->font()).lineSpacing());
-    QVERIFY(label->heightForWidth(217) > 97);
+    QVERIFY(Widget(label)->heightForWidth(217) >
+            3 * QFontMetrics(Widget(label)->font()).lineSpacing());
+    QVERIFY(Widget(label)->heightForWidth(217) > 97);
   }
 
   // ---- TEdit
@@ -196,34 +194,35 @@ class ControlsTest : public QObject {
 
   void editHeightIsTextHeightPlusEight() {
     QFETCH(int, pixelSize);
-    auto* edit = new forms::TEdit(window_.get());
-    edit->setGeometry(144, 40, 145, 60);
-    edit->setFont(FormFont(pixelSize));
-    QCOMPARE(edit->height(), forms::TextHeight(edit->font()) + 8);
-    if (pixelSize == 15) QCOMPARE(edit->height(), 25);
-    edit->resize(145, 80);
-    QCOMPARE(edit->height(), forms::TextHeight(edit->font()) + 8);
+    auto* edit = forms::testing::NewEdit(window_.get());
+    Widget(edit)->setGeometry(144, 40, 145, 60);
+    Widget(edit)->setFont(FormFont(pixelSize));
+    QCOMPARE(Widget(edit)->height(), forms::TextHeight(Widget(edit)->font()) + 8);
+    if (pixelSize == 15) QCOMPARE(Widget(edit)->height(), 25);
+    Widget(edit)->resize(145, 80);
+    QCOMPARE(Widget(edit)->height(), forms::TextHeight(Widget(edit)->font()) + 8);
   }
 
   void editTakesAnyTextUpTo32767Characters() {
-    auto* edit = new forms::TEdit(window_.get());
-    edit->setText(QStringLiteral("-1,5eЖ\t$x"));
+    auto* edit = forms::testing::NewEdit(window_.get());
+    Widget(edit)->setText(QStringLiteral("-1,5eЖ\t$x"));
     QCOMPARE(edit->Text(), "-1,5e\xd0\x96\t$x");
-    edit->setText(QString(40000, QLatin1Char('7')));
-    QCOMPARE(edit->text().size(), 32767);
+    Widget(edit)->setText(QString(40000, QLatin1Char('7')));
+    QCOMPARE(Widget(edit)->text().size(), 32767);
     // Pasted by the user, too: the first 32,767 characters go in.
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    edit->clear();
-    edit->setFocus(Qt::TabFocusReason);
+    Widget(edit)->clear();
+    Widget(edit)->setFocus(Qt::TabFocusReason);
     QApplication::clipboard()->setText(QString(32000, QLatin1Char('1')) +
                                        QString(8000, QLatin1Char('2')));
-    QTest::keySequence(edit, QKeySequence::Paste);
-    QCOMPARE(edit->text(), QString(32000, QLatin1Char('1')) + QString(767, QLatin1Char('2')));
+    QTest::keySequence(Widget(edit), QKeySequence::Paste);
+    QCOMPARE(Widget(edit)->text(),
+             QString(32000, QLatin1Char('1')) + QString(767, QLatin1Char('2')));
     // Typing once it is full adds nothing.
-    QTest::keyClicks(edit, QStringLiteral("34"));
-    QCOMPARE(edit->text().size(), 32767);
-    QVERIFY(!edit->text().contains(QLatin1Char('3')));
+    QTest::keyClicks(Widget(edit), QStringLiteral("34"));
+    QCOMPARE(Widget(edit)->text().size(), 32767);
+    QVERIFY(!Widget(edit)->text().contains(QLatin1Char('3')));
   }
 
   // A screen reader reads a box's value in runs of text attributes: the
@@ -241,11 +240,11 @@ class ControlsTest : public QObject {
 
   void editTellsScreenReadersItsWholeText() {
     QFETCH(QString, text);
-    auto* edit = new forms::TEdit(window_.get());
-    edit->setText(text);
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
+    auto* edit = forms::testing::NewEdit(window_.get());
+    Widget(edit)->setText(text);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Widget(edit));
     QVERIFY(accessible != nullptr);
-    QCOMPARE(accessible->object(), edit);
+    QCOMPARE(accessible->object(), Widget(edit));
     QCOMPARE(accessible->role(), QAccessible::EditableText);
     QCOMPARE(accessible->text(QAccessible::Value), text);
     QVERIFY(accessible->state().editable);
@@ -262,7 +261,7 @@ class ControlsTest : public QObject {
       QCOMPARE(start, 0);
       QCOMPARE(end, text.size());
     }
-    edit->setCursorPosition(static_cast<int>(text.size()));
+    Widget(edit)->setCursorPosition(static_cast<int>(text.size()));
     QCOMPARE(content->cursorPosition(), text.size());
     // The interface goes with the box.
     const QAccessible::Id id = QAccessible::uniqueId(accessible);
@@ -307,29 +306,30 @@ class ControlsTest : public QObject {
     window_->show();
     // Ctrl+V, the menu's Paste (the slot), and a drop of dragged text.
     for (int way = 0; way < 3; ++way) {
-      auto edit = std::make_unique<forms::TEdit>(window_.get());
-      edit->setText(before);
-      edit->setSelection(selectionStart, selectionLength);
-      edit->show();
+      const std::unique_ptr<forms::TEdit> made(forms::testing::NewEdit(window_.get()));
+      forms::TEdit* edit = made.get();
+      Widget(edit)->setText(before);
+      Widget(edit)->setSelection(selectionStart, selectionLength);
+      Widget(edit)->show();
       QApplication::clipboard()->setText(pasted);
       if (way == 0) {
-        QTest::keySequence(edit.get(), QKeySequence::Paste);
+        QTest::keySequence(Widget(edit), QKeySequence::Paste);
       } else if (way == 1) {
-        edit->paste();
+        Widget(edit)->paste();
       } else {
         // Dropped where the caret is (a drop replaces no selection).
-        if (selectionLength > 0) edit->del();
+        if (selectionLength > 0) Widget(edit)->del();
         QMimeData data;
         data.setText(pasted);
-        const QPoint at(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+        const QPoint at(Widget(edit)->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
         QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(edit.get(), &enter);
+        QCoreApplication::sendEvent(Widget(edit), &enter);
         QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(edit.get(), &move);
+        QCoreApplication::sendEvent(Widget(edit), &move);
         QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(edit.get(), &drop);
+        QCoreApplication::sendEvent(Widget(edit), &drop);
       }
-      QCOMPARE(edit->text(), after);
+      QCOMPARE(Widget(edit)->text(), after);
     }
   }
 
@@ -348,30 +348,31 @@ class ControlsTest : public QObject {
   void editSelectsAllUnlessFocusedByMouse() {
     QFETCH(int, reason);
     QFETCH(bool, selectsAll);
-    auto* other = new forms::TEdit(window_.get());
-    auto* edit = new forms::TEdit(window_.get());
-    edit->move(0, 40);
-    edit->setText(QStringLiteral("12,7"));
-    edit->setCursorPosition(2);
+    auto* other = forms::testing::NewEdit(window_.get());
+    auto* edit = forms::testing::NewEdit(window_.get());
+    Widget(edit)->move(0, 40);
+    Widget(edit)->setText(QStringLiteral("12,7"));
+    Widget(edit)->setCursorPosition(2);
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    other->setFocus(Qt::OtherFocusReason);
+    Widget(other)->setFocus(Qt::OtherFocusReason);
     QFocusEvent focusIn(QEvent::FocusIn, Qt::FocusReason(reason));
-    QCoreApplication::sendEvent(edit, &focusIn);
-    QCOMPARE(edit->selectedText(), selectsAll ? QStringLiteral("12,7") : QString());
+    QCoreApplication::sendEvent(Widget(edit), &focusIn);
+    QCOMPARE(Widget(edit)->selectedText(), selectsAll ? QStringLiteral("12,7") : QString());
   }
 
   void editClickedWithTheMouseKeepsTheCaretWhereClicked() {
-    auto* other = new forms::TEdit(window_.get());
-    auto* edit = new forms::TEdit(window_.get());
-    edit->move(0, 40);
-    edit->setText(QStringLiteral("12,7"));
+    auto* other = forms::testing::NewEdit(window_.get());
+    auto* edit = forms::testing::NewEdit(window_.get());
+    Widget(edit)->move(0, 40);
+    Widget(edit)->setText(QStringLiteral("12,7"));
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    other->setFocus(Qt::OtherFocusReason);
-    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(edit->width() - 5, 10));
-    QCOMPARE(QApplication::focusWidget(), edit);
-    QVERIFY(!edit->hasSelectedText());
+    Widget(other)->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(Widget(edit), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(Widget(edit)->width() - 5, 10));
+    QCOMPARE(QApplication::focusWidget(), Widget(edit));
+    QVERIFY(!Widget(edit)->hasSelectedText());
   }
 
   void editLetsEnterAndEscapeDoNothing_data() {
@@ -383,21 +384,21 @@ class ControlsTest : public QObject {
 
   void editLetsEnterAndEscapeDoNothing() {
     QFETCH(int, key);
-    auto* edit = new forms::TEdit(window_.get());
-    edit->setText(QStringLiteral("100"));
+    auto* edit = forms::testing::NewEdit(window_.get());
+    Widget(edit)->setText(QStringLiteral("100"));
     KeyCounter parent;
     window_->installEventFilter(&parent);
     QObject connections;  // ends the connections below with this test
     int emitted = 0;
-    connect(edit, &QLineEdit::returnPressed, &connections, [&] { ++emitted; });
-    connect(edit, &QLineEdit::editingFinished, &connections, [&] { ++emitted; });
+    connect(Widget(edit), &QLineEdit::returnPressed, &connections, [&] { ++emitted; });
+    connect(Widget(edit), &QLineEdit::editingFinished, &connections, [&] { ++emitted; });
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    QCOMPARE(QApplication::focusWidget(), edit);
-    edit->setCursorPosition(1);
-    QTest::keyClick(edit, Qt::Key(key));
-    QCOMPARE(edit->text(), QStringLiteral("100"));
-    QCOMPARE(edit->cursorPosition(), 1);
+    QCOMPARE(QApplication::focusWidget(), Widget(edit));
+    Widget(edit)->setCursorPosition(1);
+    QTest::keyClick(Widget(edit), Qt::Key(key));
+    QCOMPARE(Widget(edit)->text(), QStringLiteral("100"));
+    QCOMPARE(Widget(edit)->cursorPosition(), 1);
     QCOMPARE(parent.presses, 0);  // not passed on to the window either
     QCOMPARE(emitted, 0);
   }
@@ -412,8 +413,8 @@ class ControlsTest : public QObject {
     QFETCH(bool, dark);
     const QPalette start = QApplication::palette();
     const auto restore = qScopeGuard([&start] { QApplication::setPalette(start); });
-    auto* edit = new forms::TEdit(window_.get());
-    edit->setText(QStringLiteral("100"));
+    auto* edit = forms::testing::NewEdit(window_.get());
+    Widget(edit)->setText(QStringLiteral("100"));
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     if (dark) {
@@ -426,9 +427,9 @@ class ControlsTest : public QObject {
       }
       QApplication::setPalette(night);
     }
-    edit->setFocus(Qt::TabFocusReason);
-    QCOMPARE(edit->selectedText(), QStringLiteral("100"));
-    const QImage focusedWithSelection = edit->grab().toImage();
+    Widget(edit)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(Widget(edit)->selectedText(), QStringLiteral("100"));
+    const QImage focusedWithSelection = Widget(edit)->grab().toImage();
 
     // Another window takes the focus: the box, now inactive, looks as if
     // nothing were selected, in whatever theme.
@@ -436,35 +437,35 @@ class ControlsTest : public QObject {
     other.show();
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
-    QVERIFY(!edit->hasFocus());
-    const QImage inactive = edit->grab().toImage();
-    edit->deselect();
-    QCOMPARE(inactive, edit->grab().toImage());
+    QVERIFY(!Widget(edit)->hasFocus());
+    const QImage inactive = Widget(edit)->grab().toImage();
+    Widget(edit)->deselect();
+    QCOMPARE(inactive, Widget(edit)->grab().toImage());
     QVERIFY(focusedWithSelection != inactive);
-    QCOMPARE(edit->text(), QStringLiteral("100"));
+    QCOMPARE(Widget(edit)->text(), QStringLiteral("100"));
 
     // Back in the window, the whole text is selected again.
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    QCOMPARE(edit->selectedText(), QStringLiteral("100"));
+    QCOMPARE(Widget(edit)->selectedText(), QStringLiteral("100"));
   }
 
   // ---- TButton and the handler guard
 
   void buttonClickRunsOnClickWithItselfAsSender() {
-    auto* button = new forms::TButton(window_.get());
+    auto* button = forms::testing::NewButton(window_.get());
     QList<forms::TObject*> senders;
     button->OnClick = [&](forms::TObject* Sender) { senders.append(Sender); };
-    button->click();
-    QTest::mouseClick(button, Qt::LeftButton);
+    Widget(button)->click();
+    QTest::mouseClick(Widget(button), Qt::LeftButton);
     QCOMPARE(senders, (QList<forms::TObject*>{button, button}));
   }
 
   void buttonCaptionIsUtf8() {
-    auto* button = new forms::TButton(window_.get());
+    auto* button = forms::testing::NewButton(window_.get());
     button->SetCaption("Вычислить");
     QCOMPARE(button->Caption(), std::string("Вычислить"));
-    QCOMPARE(button->text(), QStringLiteral("Вычислить"));
+    QCOMPARE(Widget(button)->text(), QStringLiteral("Вычислить"));
   }
 
   // In a window with an edit box and two buttons: the focused button, and
@@ -503,22 +504,22 @@ class ControlsTest : public QObject {
     QFETCH(int, focused);
     QFETCH(int, key);
     QFETCH(QList<int>, clicks);
-    auto* edit = new forms::TEdit(window_.get());
-    auto* first = new PaintedButton(window_.get());
-    first->move(0, 40);
-    auto* second = new PaintedButton(window_.get());
-    second->move(0, 80);
+    auto* edit = forms::testing::NewEdit(window_.get());
+    auto* first = forms::testing::NewButton(window_.get());
+    Widget(first)->move(0, 40);
+    auto* second = forms::testing::NewButton(window_.get());
+    Widget(second)->move(0, 80);
     QList<int> clicked = {0, 0};
     first->OnClick = [&](forms::TObject*) { ++clicked[0]; };
     second->OnClick = [&](forms::TObject*) { ++clicked[1]; };
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    QWidget* const controls[] = {edit, first, second};
-    (focused == 1 ? second : first)->setFocus(Qt::TabFocusReason);
+    QWidget* const controls[] = {Widget(edit), Widget(first), Widget(second)};
+    Widget(focused == 1 ? second : first)->setFocus(Qt::TabFocusReason);
     controls[focused]->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), controls[focused]);
-    QCOMPARE(first->PaintedAsDefault(), focused == 1);
-    QCOMPARE(second->PaintedAsDefault(), focused == 2);
+    QCOMPARE(PaintedAsDefault(first), focused == 1);
+    QCOMPARE(PaintedAsDefault(second), focused == 2);
     // Pressed on the window, as the user does: it goes to the focus widget.
     QTest::keyClick(window_->windowHandle(), Qt::Key(key));
     QCOMPARE(clicked, clicks);
@@ -538,7 +539,7 @@ class ControlsTest : public QObject {
   void errorLeavingAHandlerShowsInTheErrorBox() {
     QFETCH(int, kind);
     QFETCH(QString, text);
-    auto* button = new forms::TButton(window_.get());
+    auto* button = forms::testing::NewButton(window_.get());
     int runs = 0;
     button->OnClick = [&](forms::TObject*) {
       ++runs;
@@ -557,7 +558,7 @@ class ControlsTest : public QObject {
     };
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    const auto box = WhileBoxIsOpen([&] { QTest::mouseClick(button, Qt::LeftButton); });
+    const auto box = WhileBoxIsOpen([&] { QTest::mouseClick(Widget(button), Qt::LeftButton); });
     QVERIFY(box.shown);
     QCOMPARE(box.text, text);
     QCOMPARE(box.title, QStringLiteral("forms_controls_test"));
@@ -567,7 +568,7 @@ class ControlsTest : public QObject {
     QCOMPARE(box.standardButtons, QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok));
     QCOMPARE(box.modality, Qt::ApplicationModal);
     // Back in the event loop, the next click runs the handler again.
-    const auto again = WhileBoxIsOpen([&] { button->click(); });
+    const auto again = WhileBoxIsOpen([&] { Widget(button)->click(); });
     QVERIFY(again.shown);
     QCOMPARE(runs, 2);
     QVERIFY(window_->isVisible());

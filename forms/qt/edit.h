@@ -10,6 +10,10 @@
 
 namespace forms {
 
+namespace qt {
+class Access;
+}  // namespace qt
+
 // The API (forms/api.h, EditApi) over QLineEdit. A sunken box of fixed height (the font's text
 // height plus 8 pixels) taking up to 32767 characters of any kind (forms/common/edit_box.h). Like
 // other single-line boxes, it keeps a pasted or dropped text only up to its first line break (CR,
@@ -18,16 +22,13 @@ namespace forms {
 // the focus, and lets Enter and Esc do nothing. Right-clicking gives Qt's standard edit menu.
 // Screen readers meet Qt's line edit, which tells them its whole text as one run of text
 // attributes (UseWholeTextRuns, forms/qt/accessibility.h).
-class TEdit : public QLineEdit, public TObject {
+class TEdit : private QLineEdit, public TObject {
   Q_OBJECT
 
  public:
   // The text, in UTF-8.
   std::string Text() const;
   void SetText(std::string_view text);
-
-  // ---- Qt port only: its forms make edit boxes.
-  explicit TEdit(QWidget* parent = nullptr);
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
@@ -36,6 +37,12 @@ class TEdit : public QLineEdit, public TObject {
   void changeEvent(QEvent* event) override;
 
  private:
+  // The port's forms make edit boxes, and the port's code and tests reach
+  // the QLineEdit, through qt::Access (forms/qt/access.h).
+  friend class qt::Access;
+
+  explicit TEdit(QWidget* parent);
+
   void AdjustHeight();
 };
 

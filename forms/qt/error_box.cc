@@ -1,5 +1,7 @@
 #include "forms/qt/error_box.h"
 
+#include "forms/qt/error_box_dialog.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>

@@ -4,14 +4,17 @@
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QWindow>
+#include <memory>
 #include <vector>
 
 #include "forms/common/fonts.h"
 #include "forms/common/scaling.h"
+#include "forms/qt/access.h"
 #include "forms/qt/button.h"
 #include "forms/qt/edit.h"
 #include "forms/qt/label.h"
 #include "forms/qt/metrics.h"
+#include "forms/qt/window_hints.h"
 
 namespace forms {
 
@@ -32,7 +35,10 @@ QString FamilyHere(std::string_view family) {
 }  // namespace
 
 TForm::TForm(const FormKey& /*key*/, const FormDescription& description)
-    : TCustomForm(description), scrollArea_(new QScrollArea(this)), client_(new QWidget) {
+    : TCustomForm(description),
+      scrollArea_(new QScrollArea(this)),
+      client_(new QWidget),
+      motifHints_(std::make_unique<MotifHints>()) {
   scrollArea_->setFrameShape(QFrame::NoFrame);
   scrollArea_->setFocusPolicy(Qt::NoFocus);
   scrollArea_->setWidgetResizable(true);
@@ -52,7 +58,7 @@ void TForm::Load() {
   // Without the system menu the title bar has no buttons at all; X11 window
   // managers are told what the flags cannot say (see window_hints.h).
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  motifHints_ = MotifHintsFor(icons.maximize);
+  motifHints_ = std::make_unique<MotifHints>(MotifHintsFor(icons.maximize));
   client_->setBackgroundRole(QPalette::Button);
   client_->setAutoFillBackground(true);
   UpdateClientExtent();
@@ -71,31 +77,35 @@ void TForm::ApplyFont() {
 }
 
 TObject* TForm::CreateLabel(const NewControl& control, bool autoSize, bool wordWrap) {
-  auto* label = new TLabel(client_);
-  label->setWordWrap(wordWrap);
+  TLabel* label = qt::Access::NewLabel(client_);
+  QLabel* widget = qt::Access::Widget(label);
+  widget->setWordWrap(wordWrap);
   label->SetAutoSize(autoSize);
-  label->SetBounds(control.bounds);
+  widget->setGeometry(control.bounds.left, control.bounds.top, control.bounds.width,
+                      control.bounds.height);
   label->SetCaption(control.text);
-  Adopt(label, control);
+  Adopt(widget, control);
   return label;
 }
 
 TObject* TForm::CreateEdit(const NewControl& control) {
-  auto* edit = new TEdit(client_);
+  TEdit* edit = qt::Access::NewEdit(client_);
   edit->SetText(control.text);
-  edit->setGeometry(control.bounds.left, control.bounds.top, control.bounds.width,
-                    control.bounds.height);
-  Adopt(edit, control);
+  QWidget* widget = qt::Access::Widget(edit);
+  widget->setGeometry(control.bounds.left, control.bounds.top, control.bounds.width,
+                      control.bounds.height);
+  Adopt(widget, control);
   return edit;
 }
 
 TObject* TForm::CreateButton(const NewControl& control, TNotifyEvent onClick) {
-  auto* button = new TButton(client_);
+  TButton* button = qt::Access::NewButton(client_);
   button->SetCaption(control.text);
   button->OnClick = std::move(onClick);
-  button->setGeometry(control.bounds.left, control.bounds.top, control.bounds.width,
+  QWidget* widget = qt::Access::Widget(button);
+  widget->setGeometry(control.bounds.left, control.bounds.top, control.bounds.width,
                       control.bounds.height);
-  Adopt(button, control);
+  Adopt(widget, control);
   return button;
 }
 
@@ -108,17 +118,18 @@ void TForm::Adopt(QWidget* control, const NewControl& description) {
 }
 
 void TForm::SetFocusControl(TObject& label, TObject& control) {
-  static_cast<TLabel&>(label).setBuddy(dynamic_cast<QWidget*>(&control));
+  qt::Access::Widget(static_cast<TLabel*>(&label))->setBuddy(qt::Access::Widget(&control));
 }
 
 void TForm::SetTabOrder(std::span<TObject* const> stops) {
   for (std::size_t i = 1; i < stops.size(); ++i) {
-    setTabOrder(dynamic_cast<QWidget*>(stops[i - 1]), dynamic_cast<QWidget*>(stops[i]));
+    setTabOrder(qt::Access::Widget(stops[i - 1]), qt::Access::Widget(stops[i]));
   }
 }
 
-QWidget* TForm::Control(std::string_view name) const {
-  return client_->findChild<QWidget*>(FromUtf8(name), Qt::FindDirectChildrenOnly);
+TObject* TForm::Control(std::string_view name) const {
+  return qt::Access::Object(
+      client_->findChild<QWidget*>(FromUtf8(name), Qt::FindDirectChildrenOnly));
 }
 
 void TForm::FitOuterSize() {
@@ -153,7 +164,7 @@ bool TForm::event(QEvent* event) {
     FitOuterSize();
     windowHandle()->installEventFilter(this);
   }
-  if (event->type() == QEvent::Show) WriteMotifHints(this, motifHints_);
+  if (event->type() == QEvent::Show) WriteMotifHints(this, *motifHints_);
   return QWidget::event(event);
 }
 

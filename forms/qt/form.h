@@ -12,13 +12,17 @@
 #include "forms/common/description.h"
 #include "forms/common/form_building.h"
 #include "forms/common/form_creation.h"
-#include "forms/qt/window_hints.h"
 
 class QScrollArea;
 
 namespace forms {
 
 class TLabel;
+struct MotifHints;
+
+namespace qt {
+class Access;
+}  // namespace qt
 
 // The API (forms/api.h, FormApi) over a top-level QWidget.
 //
@@ -39,7 +43,7 @@ class TLabel;
 //     ratio of the two heights (the window's own place and size are not);
 //   - when the controls do not fit in the window, scroll bars appear;
 //     enlarging the window only adds space.
-class TForm : public QWidget, public TCustomForm, private ControlFactory {
+class TForm : private QWidget, public TCustomForm, private ControlFactory {
   Q_OBJECT
 
  public:
@@ -50,20 +54,7 @@ class TForm : public QWidget, public TCustomForm, private ControlFactory {
   void Close() { close(); }
 
   // The control the description names `name`; nullptr when there is none.
-  TObject* FindComponent(std::string_view name) const {
-    return dynamic_cast<TObject*>(Control(name));
-  }
-
-  // ---- Qt port only: for its tests, through forms/qt/testing.h.
-
-  // The area that scrolls inside the window and the widget in it that holds
-  // the controls; the form keeps both for itself.
-  const QScrollArea* ScrollArea() const { return scrollArea_; }
-  const QWidget* ClientArea() const { return client_; }
-
-  // The Motif hints the form gives an X11 window manager each time it is
-  // shown (see window_hints.h), on every platform.
-  const MotifHints& WindowManagerHints() const { return motifHints_; }
+  TObject* FindComponent(std::string_view name) const { return Control(name); }
 
  protected:
   TForm(const FormKey& key, const FormDescription& description);
@@ -75,6 +66,9 @@ class TForm : public QWidget, public TCustomForm, private ControlFactory {
  private:
   template <class Form, class... Arguments>
   friend std::unique_ptr<Form> CreateForm(Arguments&&... arguments);
+  // The port's own code and tests reach the window, its scrolling area and
+  // its window-manager hints through qt::Access (forms/qt/access.h).
+  friend class qt::Access;
 
   void Load();
   void ApplyFont();
@@ -87,11 +81,13 @@ class TForm : public QWidget, public TCustomForm, private ControlFactory {
   void Adopt(QWidget* control, const NewControl& description);
   void FitOuterSize();
   void UpdateClientExtent();
-  QWidget* Control(std::string_view name) const;
+  TObject* Control(std::string_view name) const;
 
   QScrollArea* scrollArea_;
   QWidget* client_;
-  MotifHints motifHints_;
+  // The Motif hints the form gives an X11 window manager each time it is
+  // shown (see window_hints.h), on every platform.
+  std::unique_ptr<MotifHints> motifHints_;
   bool outerSizePending_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -16,6 +17,11 @@
 #include "forms/qt/form.h"
 #include "forms/qt/label.h"
 #include "forms/qt/testing.h"
+
+using forms::testing::ClientWidget;
+using forms::testing::ScrollArea;
+using forms::testing::Widget;
+using forms::testing::WindowManagerHints;
 
 namespace {
 
@@ -98,12 +104,14 @@ class FormTest : public QObject {
     Description description;
     auto form = Make(description);
     const QList<QWidget*> controls =
-        form->ClientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    QCOMPARE(controls, (QList<QWidget*>{form->Label, form->Edit, form->Button}));
-    QCOMPARE(form->Edit->geometry(), QRect(144, 40, 145, 25));
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QVERIFY(form->Label->isVisible() && form->Edit->isVisible() && form->Button->isVisible());
+        ClientWidget(*form)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(controls,
+             (QList<QWidget*>{Widget(form->Label), Widget(form->Edit), Widget(form->Button)}));
+    QCOMPARE(Widget(form->Edit)->geometry(), QRect(144, 40, 145, 25));
+    Widget(form)->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Widget(form.get())));
+    QVERIFY(Widget(form->Label)->isVisible() && Widget(form->Edit)->isVisible() &&
+            Widget(form->Button)->isVisible());
   }
 
   void controlsAreFoundByTheirNames() {
@@ -120,20 +128,20 @@ class FormTest : public QObject {
     Description description;
     description.hideEdit = true;
     auto form = Make(description);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QVERIFY(!form->Edit->isVisible());
-    QVERIFY(form->Button->isVisible());
+    Widget(form)->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Widget(form.get())));
+    QVERIFY(!Widget(form->Edit)->isVisible());
+    QVERIFY(Widget(form->Button)->isVisible());
   }
 
   void outerFrameTakesTheDesignedPlaceAndSize() {
     Description description;
     auto form = Make(description);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QCOMPARE(form->frameGeometry(), QRect(100, 50, 300, 200));
-    const QMargins frame = form->windowHandle()->frameMargins();
-    QCOMPARE(form->size(),
+    Widget(form)->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Widget(form.get())));
+    QCOMPARE(Widget(form)->frameGeometry(), QRect(100, 50, 300, 200));
+    const QMargins frame = Widget(form)->windowHandle()->frameMargins();
+    QCOMPARE(Widget(form)->size(),
              QSize(300 - frame.left() - frame.right(), 200 - frame.top() - frame.bottom()));
   }
 
@@ -153,8 +161,9 @@ class FormTest : public QObject {
     Description description;
     description.borderIcons = icons.toStdString();
     auto form = Make(description);
-    QCOMPARE(form->windowFlags(), Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    const forms::MotifHints& hints = form->WindowManagerHints();
+    QCOMPARE(Widget(form)->windowFlags(),
+             Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    const forms::MotifHints& hints = WindowManagerHints(*form);
     QVERIFY(hints.flags & forms::MotifHints::kFunctions);
     QCOMPARE((hints.functions & forms::MotifHints::kMaximize) != 0, maximizable);
     QVERIFY(hints.functions & forms::MotifHints::kMinimize);
@@ -165,13 +174,13 @@ class FormTest : public QObject {
     auto form = Make(description);
     // Painted in the palette's button face, which a colour of its own tells
     // from the window colour many themes share; in a corner no control covers.
-    QPalette palette = form->palette();
+    QPalette palette = Widget(form)->palette();
     palette.setColor(QPalette::Button, QColor(200, 120, 40));
-    form->setPalette(palette);
-    const QWidget* client = form->ClientArea();
+    Widget(form)->setPalette(palette);
+    const QWidget* client = ClientWidget(*form);
     const QPoint corner =
-        client->mapTo(form.get(), QPoint(client->width() - 2, client->height() - 2));
-    QCOMPARE(form->grab().toImage().pixelColor(corner), QColor(200, 120, 40));
+        client->mapTo(Widget(form.get()), QPoint(client->width() - 2, client->height() - 2));
+    QCOMPARE(Widget(form)->grab().toImage().pixelColor(corner), QColor(200, 120, 40));
   }
 
   void aFaultyDescriptionIsRefused_data() {
@@ -221,24 +230,24 @@ class FormTest : public QObject {
   void onClickIsBoundToThePublishedHandler() {
     Description description;
     auto form = Make(description);
-    form->Button->click();
+    Widget(form->Button)->click();
     QCOMPARE(form->clicks, (QList<forms::TObject*>{form->Button}));
   }
 
   void formFontGoesToEveryControl() {
     Description description;
     auto form = Make(description);
-    QCOMPARE(form->font().pixelSize(), 15);
+    QCOMPARE(Widget(form)->font().pixelSize(), 15);
     // Times New Roman's metric twin, which the program's package depends on,
     // named as installed so that no fallback search is needed.
-    QCOMPARE(form->font().families(), QStringList{QStringLiteral("Liberation Serif")});
-    QCOMPARE(QFontInfo(form->font()).family(), QStringLiteral("Liberation Serif"));
-    for (QWidget* control : {static_cast<QWidget*>(form->Label), static_cast<QWidget*>(form->Edit),
-                             static_cast<QWidget*>(form->Button)}) {
-      QCOMPARE(control->font(), form->font());
+    QCOMPARE(Widget(form)->font().families(), QStringList{QStringLiteral("Liberation Serif")});
+    QCOMPARE(QFontInfo(Widget(form)->font()).family(), QStringLiteral("Liberation Serif"));
+    for (QWidget* control : std::initializer_list<QWidget*>{Widget(form->Label), Widget(form->Edit),
+                                                            Widget(form->Button)}) {
+      QCOMPARE(control->font(), Widget(form)->font());
     }
-    QCOMPARE(form->Edit->height(), 25);
-    QCOMPARE(form->Label->height(), 17);
+    QCOMPARE(Widget(form->Edit)->height(), 25);
+    QCOMPARE(Widget(form->Label)->height(), 17);
   }
 
   void controlsScaleWhenTheTextHeightDiffers() {
@@ -246,21 +255,21 @@ class FormTest : public QObject {
     Description description;
     description.fontHeight = 20;
     auto form = Make(description);
-    const int height = forms::TextHeight(form->font());
-    QCOMPARE(form->font().pixelSize(), 20);
+    const int height = forms::TextHeight(Widget(form)->font());
+    QCOMPARE(Widget(form)->font().pixelSize(), 20);
     QVERIFY(height != 17);
     const auto scaled = [height](int edge) { return forms::ScaleByRatio(edge, height, 17); };
-    QCOMPARE(form->Button->geometry(),
+    QCOMPARE(Widget(form->Button)->geometry(),
              QRect(QPoint(scaled(170), scaled(120)), QPoint(scaled(291) - 1, scaled(145) - 1)));
-    QCOMPARE(form->Edit->pos(), QPoint(scaled(144), scaled(40)));
-    QCOMPARE(form->Edit->width(), scaled(289) - scaled(144));
-    QCOMPARE(form->Edit->height(), height + 8);
-    QCOMPARE(form->Label->pos(), QPoint(scaled(16), scaled(40)));
-    QCOMPARE(form->Label->size(), form->Label->sizeHint());
+    QCOMPARE(Widget(form->Edit)->pos(), QPoint(scaled(144), scaled(40)));
+    QCOMPARE(Widget(form->Edit)->width(), scaled(289) - scaled(144));
+    QCOMPARE(Widget(form->Edit)->height(), height + 8);
+    QCOMPARE(Widget(form->Label)->pos(), QPoint(scaled(16), scaled(40)));
+    QCOMPARE(Widget(form->Label)->size(), Widget(form->Label)->sizeHint());
     // The window is not scaled.
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QCOMPARE(form->frameGeometry(), QRect(100, 50, 300, 200));
+    Widget(form)->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Widget(form.get())));
+    QCOMPARE(Widget(form)->frameGeometry(), QRect(100, 50, 300, 200));
   }
 
   void noScalingWhenTheTextHeightIsAsDesigned() {
@@ -270,41 +279,41 @@ class FormTest : public QObject {
     font.setPixelSize(20);
     description.textHeight = forms::TextHeight(font);  // as this font renders here
     auto form = Make(description);
-    QCOMPARE(form->Button->geometry(), QRect(170, 120, 121, 25));
+    QCOMPARE(Widget(form->Button)->geometry(), QRect(170, 120, 121, 25));
   }
 
   void clientAreaFollowsTheControls() {
     Description description;
     auto form = Make(description);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QVERIFY(!form->ScrollArea()->horizontalScrollBar()->isVisible());
+    Widget(form)->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Widget(form.get())));
+    QVERIFY(!ScrollArea(*form)->horizontalScrollBar()->isVisible());
     // A control moved beyond the window makes it scroll.
-    form->Button->move(500, 120);
-    QTRY_VERIFY(form->ScrollArea()->horizontalScrollBar()->isVisible());
-    QCOMPARE(form->ScrollArea()->horizontalScrollBar()->maximum(),
-             621 - form->ScrollArea()->viewport()->width());
-    QVERIFY(!form->ScrollArea()->verticalScrollBar()->isVisible());
-    form->Button->move(170, 120);
-    QTRY_VERIFY(!form->ScrollArea()->horizontalScrollBar()->isVisible());
+    Widget(form->Button)->move(500, 120);
+    QTRY_VERIFY(ScrollArea(*form)->horizontalScrollBar()->isVisible());
+    QCOMPARE(ScrollArea(*form)->horizontalScrollBar()->maximum(),
+             621 - ScrollArea(*form)->viewport()->width());
+    QVERIFY(!ScrollArea(*form)->verticalScrollBar()->isVisible());
+    Widget(form->Button)->move(170, 120);
+    QTRY_VERIFY(!ScrollArea(*form)->horizontalScrollBar()->isVisible());
     // An enlarged window only gains space, of the client area's colour.
-    form->resize(700, 500);
-    QTRY_COMPARE(form->ClientArea()->geometry(),
-                 QRect(QPoint(0, 0), form->ScrollArea()->viewport()->size()));
+    Widget(form)->resize(700, 500);
+    QTRY_COMPARE(ClientWidget(*form)->geometry(),
+                 QRect(QPoint(0, 0), ScrollArea(*form)->viewport()->size()));
   }
 
   void keysNoControlTakesDoNotScroll() {
     Description description;
     auto form = Make(description);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    form->resize(100, 60);
-    QTRY_VERIFY(form->ScrollArea()->verticalScrollBar()->isVisible());
-    form->Button->setFocus(Qt::OtherFocusReason);
-    form->ScrollArea()->verticalScrollBar()->setValue(0);
-    QTest::keyClick(form.get(), Qt::Key_PageDown);
-    QTest::keyClick(form.get(), Qt::Key_Down);
-    QCOMPARE(form->ScrollArea()->verticalScrollBar()->value(), 0);
+    Widget(form)->show();
+    QVERIFY(QTest::qWaitForWindowActive(Widget(form.get())));
+    Widget(form)->resize(100, 60);
+    QTRY_VERIFY(ScrollArea(*form)->verticalScrollBar()->isVisible());
+    Widget(form->Button)->setFocus(Qt::OtherFocusReason);
+    ScrollArea(*form)->verticalScrollBar()->setValue(0);
+    QTest::keyClick(Widget(form.get()), Qt::Key_PageDown);
+    QTest::keyClick(Widget(form.get()), Qt::Key_Down);
+    QCOMPARE(ScrollArea(*form)->verticalScrollBar()->value(), 0);
   }
 };
 

@@ -11,6 +11,10 @@
 
 namespace forms {
 
+namespace qt {
+class Access;
+}  // namespace qt
+
 // The API (forms/api.h, LabelApi) over QLabel. Shows its caption as plain
 // text from its top-left corner. The caption and the fitting of a
 // self-sizing label are TCustomLabel's (forms/common/custom_label.h); the
@@ -23,7 +27,7 @@ namespace forms {
 // A caption set while the label is on the screen (a result, not the form's
 // own text) is news to screen readers, who are told it without the focus
 // moving (TellFocusedControl, forms/qt/accessibility.h).
-class TLabel : public QLabel, public TObject, public TCustomLabel<TLabel> {
+class TLabel : private QLabel, public TObject, public TCustomLabel<TLabel> {
   Q_OBJECT
 
  public:
@@ -32,8 +36,16 @@ class TLabel : public QLabel, public TObject, public TCustomLabel<TLabel> {
   using TCustomLabel::SetAutoSize;
   using TCustomLabel::SetCaption;
 
-  // ---- Qt port only: for its forms, and its tests through forms/qt/testing.h.
-  explicit TLabel(QWidget* parent = nullptr);
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  friend class TCustomLabel<TLabel>;
+  // The port's forms make labels, and the port's code and tests reach the
+  // QLabel, through qt::Access (forms/qt/access.h).
+  friend class qt::Access;
+
+  explicit TLabel(QWidget* parent);
 
   // Place and size within the parent (the widget's geometry).
   Bounds BoundsRect() const;
@@ -42,11 +54,6 @@ class TLabel : public QLabel, public TObject, public TCustomLabel<TLabel> {
   // The text shown for a caption: line breaks of any kind become "\n".
   static QString DisplayText(std::string_view caption);
 
- protected:
-  void changeEvent(QEvent* event) override;
-
- private:
-  friend class TCustomLabel<TLabel>;
   static constexpr std::string_view kLineBreak = "\n";
   void ShowText(std::string_view shown);
   bool WordWrap() const { return wordWrap(); }

@@ -36,7 +36,7 @@ QString FromUtf8(std::string_view text) {
 }
 
 const QWidget& Widget(const TObject& control) {
-  const auto* widget = dynamic_cast<const QWidget*>(&control);
+  const QWidget* widget = qt::Access::Widget(&control);
   // Every control of the Qt port is a widget; a test that names something
   // else is wrong, and stops here.
   if (widget == nullptr) std::abort();
@@ -120,16 +120,16 @@ void ClickWithMouse(const TObject& control) {
 
 void Activate(TForm& form) {
   form.Show();
-  form.activateWindow();
-  EXPECT_TRUE(QTest::qWaitForWindowActive(&form, kActivationLimitMs));
+  Widget(&form)->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(Widget(&form), kActivationLimitMs));
 }
 
 bool WaitUntilActive(const TForm& form) {
-  return QTest::qWaitForWindowActive(const_cast<TForm*>(&form), kActivationLimitMs);
+  return QTest::qWaitForWindowActive(const_cast<QWidget*>(Widget(&form)), kActivationLimitMs);
 }
 
 bool TakesInput(const TForm& form) {
-  return QApplication::activeModalWidget() == nullptr && form.isEnabled();
+  return QApplication::activeModalWidget() == nullptr && Widget(&form)->isEnabled();
 }
 
 OtherWindow::OtherWindow() : window_(new QWidget) {
@@ -147,36 +147,36 @@ void Focus(TObject& control) { Widget(control).setFocus(Qt::TabFocusReason); }
 
 const TObject* Focused(const TForm& form) {
   QWidget* focus = QApplication::focusWidget();
-  if (focus == nullptr || focus->window() != &form) return nullptr;
-  return dynamic_cast<const TObject*>(focus);
+  if (focus == nullptr || focus->window() != &Widget(form)) return nullptr;
+  return qt::Access::Object(focus);
 }
 
-void SelectAll(TEdit& edit) { edit.selectAll(); }
+void SelectAll(TEdit& edit) { Widget(&edit)->selectAll(); }
 
-std::string SelectedText(const TEdit& edit) { return edit.selectedText().toStdString(); }
+std::string SelectedText(const TEdit& edit) { return Widget(&edit)->selectedText().toStdString(); }
 
-bool ShowsAsDefault(const TButton& button) { return button.isDefault(); }
+bool ShowsAsDefault(const TButton& button) { return Widget(&button)->isDefault(); }
 
 void RequestClose(TForm& form) {
   // As a window manager's close request reaches the program: through the
   // platform's window.
-  if (QWindow* window = form.windowHandle()) {
+  if (QWindow* window = Widget(&form)->windowHandle()) {
     window->close();
   } else {
-    form.close();
+    Widget(&form)->close();
   }
 }
 
 void WhenTheLoopRuns(std::function<void()> action) {
-  QTimer::singleShot(0, Application, std::move(action));
+  QTimer::singleShot(0, Widget(Application), std::move(action));
 }
 
-std::string Caption(const TForm& form) { return form.windowTitle().toStdString(); }
+std::string Caption(const TForm& form) { return Widget(&form)->windowTitle().toStdString(); }
 
-Bounds Frame(const TForm& form) { return ToBounds(form.frameGeometry()); }
+Bounds Frame(const TForm& form) { return ToBounds(Widget(&form)->frameGeometry()); }
 
 bool TitleBarHasButtons(const TForm& form) {
-  const Qt::WindowFlags flags = form.windowFlags();
+  const Qt::WindowFlags flags = Widget(&form)->windowFlags();
   // Without CustomizeWindowHint Qt asks for the platform's usual buttons.
   return !flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowSystemMenuHint) ||
          flags.testFlag(Qt::WindowCloseButtonHint) ||
@@ -187,20 +187,22 @@ bool TitleBarHasButtons(const TForm& form) {
 bool Sizeable(const TForm& form) {
   // QWIDGETSIZE_MAX is 16777215; a window the user may size freely has no
   // limit of its own.
-  return form.minimumWidth() <= 1 && form.minimumHeight() <= 1 && form.maximumWidth() > 10000 &&
-         form.maximumHeight() > 10000;
+  return Widget(&form)->minimumWidth() <= 1 && Widget(&form)->minimumHeight() <= 1 &&
+         Widget(&form)->maximumWidth() > 10000 && Widget(&form)->maximumHeight() > 10000;
 }
 
 bool IsShown(const TObject& control) { return Widget(control).isVisible(); }
 
-bool IsShown(const TForm& form) { return form.isVisible(); }
+bool IsShown(const TForm& form) { return Widget(&form)->isVisible(); }
 
 std::string ShownText(const TObject& control) {
   // A label shows each line break as "\n" already.
-  if (const auto* label = dynamic_cast<const TLabel*>(&control)) return label->text().toStdString();
-  if (const auto* edit = dynamic_cast<const TEdit*>(&control)) return edit->text().toStdString();
+  if (const auto* label = dynamic_cast<const TLabel*>(&control))
+    return Widget(label)->text().toStdString();
+  if (const auto* edit = dynamic_cast<const TEdit*>(&control))
+    return Widget(edit)->text().toStdString();
   if (const auto* button = dynamic_cast<const TButton*>(&control)) {
-    return button->text().toStdString();
+    return Widget(button)->text().toStdString();
   }
   ADD_FAILURE() << "a control of no known class";
   return {};
@@ -208,7 +210,7 @@ std::string ShownText(const TObject& control) {
 
 bool WrapsWords(const TObject& control) {
   const auto* label = dynamic_cast<const TLabel*>(&control);
-  return label != nullptr && label->wordWrap();
+  return label != nullptr && Widget(label)->wordWrap();
 }
 
 Bounds Place(const TObject& control) { return ToBounds(Widget(control).geometry()); }
@@ -221,33 +223,34 @@ Bounds PlaceInWindow(const TObject& control) {
 }
 
 Bounds ClientArea(const TForm& form) {
-  const QWidget* viewport = form.ScrollArea()->viewport();
+  const QWidget* viewport = qt::Access::ScrollArea(form)->viewport();
   return {0, 0, viewport->width(), viewport->height()};
 }
 
 void Resize(TForm& form, int width, int height) {
   QMargins frame;
-  if (const QWindow* window = form.windowHandle()) frame = window->frameMargins();
-  form.resize(width - frame.left() - frame.right(), height - frame.top() - frame.bottom());
+  if (const QWindow* window = Widget(&form)->windowHandle()) frame = window->frameMargins();
+  Widget(&form)->resize(width - frame.left() - frame.right(),
+                        height - frame.top() - frame.bottom());
   // The scroll area lays itself out when the events it posted are handled.
   QApplication::sendPostedEvents();
   QApplication::processEvents();
 }
 
 ScrollBars ShownScrollBars(const TForm& form) {
-  return {form.ScrollArea()->horizontalScrollBar()->isVisible(),
-          form.ScrollArea()->verticalScrollBar()->isVisible()};
+  return {qt::Access::ScrollArea(form)->horizontalScrollBar()->isVisible(),
+          qt::Access::ScrollArea(form)->verticalScrollBar()->isVisible()};
 }
 
 void ScrollToTheEnd(TForm& form) {
-  for (QScrollBar* bar :
-       {form.ScrollArea()->horizontalScrollBar(), form.ScrollArea()->verticalScrollBar()}) {
+  for (QScrollBar* bar : {qt::Access::ScrollArea(form)->horizontalScrollBar(),
+                          qt::Access::ScrollArea(form)->verticalScrollBar()}) {
     bar->setValue(bar->maximum());
   }
   QApplication::processEvents();
 }
 
-int PixelsPerInch(const TForm& form) { return form.logicalDpiY(); }
+int PixelsPerInch(const TForm& form) { return Widget(&form)->logicalDpiY(); }
 
 std::vector<int> DensitiesToTry(const TForm& form) {
   // A form takes its screen's density when it is made; the tests' offscreen
@@ -260,18 +263,18 @@ void MoveToDensity(TForm& form, int pixelsPerInch) {
       << "a form on Qt keeps the density of the screen it was made on";
 }
 
-int FontHeight(const TForm& form) { return form.font().pixelSize(); }
+int FontHeight(const TForm& form) { return Widget(&form)->font().pixelSize(); }
 
-int TextHeight(const TForm& form) { return forms::TextHeight(form.font()); }
+int TextHeight(const TForm& form) { return forms::TextHeight(Widget(&form)->font()); }
 
 bool UsesFormsFont(const TObject& control, const TForm& form) {
-  return Widget(control).font() == form.font();
+  return Widget(control).font() == Widget(&form)->font();
 }
 
 Bounds TextExtent(const TForm& form, std::string_view text) {
   // As QLabel's size hint for one line of plain text, in whole pixels.
-  const double width = QFontMetricsF(form.font()).horizontalAdvance(FromUtf8(text));
-  return {0, 0, static_cast<int>(std::ceil(width)), forms::TextHeight(form.font())};
+  const double width = QFontMetricsF(Widget(&form)->font()).horizontalAdvance(FromUtf8(text));
+  return {0, 0, static_cast<int>(std::ceil(width)), forms::TextHeight(Widget(&form)->font())};
 }
 
 namespace {
@@ -283,7 +286,7 @@ int watching = 0;
 }  // namespace
 
 void FailOnUnexpectedErrorBoxes() {
-  auto* guard = new QTimer(Application);
+  auto* guard = new QTimer(Widget(Application));
   guard->setInterval(50);
   QObject::connect(guard, &QTimer::timeout, [] {
     auto* box = qobject_cast<ErrorBox*>(QApplication::activeModalWidget());

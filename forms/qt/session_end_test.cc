@@ -18,6 +18,8 @@
 #include "forms/qt/form.h"
 #include "forms/qt/testing.h"
 
+using forms::testing::Widget;
+
 namespace {
 
 constexpr forms::ControlDescription kControls[] = {
@@ -66,18 +68,18 @@ class SessionEndTest : public QObject {
   void closingTheMainFormQuitsOnceWithCodeZero() {
     if (forms::Application->MainForm() == nullptr) forms::Application->CreateForm(Form1);
     QVERIFY(QApplication::quitOnLastWindowClosed());
-    QSignalSpy quitting(forms::Application, &QCoreApplication::aboutToQuit);
-    QTimer::singleShot(0, [] { Form1->windowHandle()->close(); });
+    QSignalSpy quitting(Widget(forms::Application), &QCoreApplication::aboutToQuit);
+    QTimer::singleShot(0, [] { Widget(Form1)->windowHandle()->close(); });
     QCOMPARE(forms::Application->Run(), 0);
     QCOMPARE(quitting.count(), 1);
-    QVERIFY(!Form1->isVisible());
+    QVERIFY(!Widget(Form1)->isVisible());
   }
 
   void sessionEndClosesTheMainFormWithCodeZero() {
     if (forms::Application->MainForm() == nullptr) forms::Application->CreateForm(Form1);
     QTimer::singleShot(0, [] { ::raise(SIGTERM); });
     QCOMPARE(forms::Application->Run(), 0);
-    QVERIFY(!Form1->isVisible());
+    QVERIFY(!Widget(Form1)->isVisible());
   }
 
   // Signals coming faster than the event loop reads them fill the socket the
@@ -95,7 +97,7 @@ class SessionEndTest : public QObject {
     });
     QCOMPARE(forms::Application->Run(), 0);
     QCOMPARE(changed, 0);
-    QVERIFY(!Form1->isVisible());
+    QVERIFY(!Widget(Form1)->isVisible());
   }
 
   // The session ends while an error box is open: the box goes, the window
@@ -124,7 +126,7 @@ class SessionEndTest : public QObject {
     });
     watcher.start();
     limit.start(10000);
-    QTimer::singleShot(0, [] { Form1->Button->click(); });  // an error box
+    QTimer::singleShot(0, [] { Widget(Form1->Button)->click(); });  // an error box
     const int exitCode = forms::Application->Run();
     watcher.stop();
     limit.stop();
@@ -132,7 +134,7 @@ class SessionEndTest : public QObject {
     QVERIFY2(!overtime, "still running 10 s after SIGTERM, with the error box open");
     QCOMPARE(exitCode, 0);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QVERIFY(!Form1->isVisible());
+    QVERIFY(!Widget(Form1)->isVisible());
   }
 };
 

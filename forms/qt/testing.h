@@ -26,12 +26,39 @@
 #include <utility>
 #include <vector>
 
+#include "forms/qt/access.h"
 #include "forms/qt/desktop_identity.h"
-#include "forms/qt/error_box.h"
+#include "forms/qt/error_box_dialog.h"
 #include "forms/qt/metrics.h"
 #include "forms/qt/missing_display.h"
+#include "forms/qt/window_hints.h"
 
 namespace forms::testing {
+
+// The Qt widget under a control, a form or the application object
+// (qt::Access::Widget), for what a test checks of Qt's own.
+template <class Object>
+auto* Widget(Object* object) {
+  return qt::Access::Widget(object);
+}
+// The same for the object that a smart pointer or a fixture holds.
+template <class Owner>
+requires requires(const Owner& owner) { owner.get(); }
+auto* Widget(const Owner& owner) { return qt::Access::Widget(owner.get()); }
+
+// New controls in `parent`, which owns them, as a form makes them.
+inline TLabel* NewLabel(QWidget* parent) { return qt::Access::NewLabel(parent); }
+inline TEdit* NewEdit(QWidget* parent) { return qt::Access::NewEdit(parent); }
+inline TButton* NewButton(QWidget* parent) { return qt::Access::NewButton(parent); }
+
+// What a form keeps to itself (qt::Access): the area that scrolls, the
+// widget in it that holds the controls (its client area), and its
+// window-manager hints.
+inline const QScrollArea* ScrollArea(const TForm& form) { return qt::Access::ScrollArea(form); }
+inline const QWidget* ClientWidget(const TForm& form) { return qt::Access::ClientArea(form); }
+inline const MotifHints& WindowManagerHints(const TForm& form) {
+  return qt::Access::WindowManagerHints(form);
+}
 
 // Puts icons on dialog buttons, as the styles of the X11 and Wayland
 // desktops do and the offscreen platform's does not, so that an error box

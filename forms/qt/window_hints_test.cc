@@ -16,6 +16,10 @@
 
 #include "forms/qt/application.h"
 #include "forms/qt/form.h"
+#include "forms/qt/testing.h"
+
+using forms::testing::Widget;
+using forms::testing::WindowManagerHints;
 
 namespace {
 
@@ -143,9 +147,9 @@ class WindowHintsTest : public QObject {
     Description description(icons.toStdString());
     auto form = forms::CreateForm<THintsForm>(description.form);
     for (int shown = 0; shown < 2; ++shown) {
-      form->show();
-      QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-      const auto property = MotifProperty(form.get());
+      Widget(form)->show();
+      QVERIFY(QTest::qWaitForWindowExposed(Widget(form.get())));
+      const auto property = MotifProperty(Widget(form.get()));
       QVERIFY(property.has_value());
       const Told told = Decode(*property);
       QVERIFY(told.move);
@@ -160,10 +164,10 @@ class WindowHintsTest : public QObject {
       QVERIFY(!told.minimizeButton);
       QVERIFY(!told.maximizeButton);
       // What the form says it tells, which tests on other platforms read.
-      const forms::MotifHints& hints = form->WindowManagerHints();
+      const forms::MotifHints& hints = WindowManagerHints(*form);
       QCOMPARE(*property, (std::array<std::uint32_t, 5>{hints.flags, hints.functions,
                                                         hints.decorations, 0, 0}));
-      form->hide();
+      Widget(form)->hide();
     }
   }
 };

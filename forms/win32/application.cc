@@ -72,21 +72,21 @@ class ApplicationAccess {
   }
 };
 
-}  // namespace win32
-
 std::wstring TitleForExecutable(const std::wstring& executablePath) {
   const std::size_t slash = executablePath.find_last_of(L"\\/:");
   const std::wstring_view name =
       std::wstring_view(executablePath).substr(slash == std::wstring::npos ? 0 : slash + 1);
-  return win32::Utf16(TitleForFileName(win32::Utf32(name), &win32::LowerCase));
+  return Utf16(TitleForFileName(Utf32(name), &LowerCase));
 }
+
+}  // namespace win32
 
 TApplication::TApplication(int& /*argc*/, char** /*argv*/) {
   // The system's controls in the version the program's manifest asks for
   // (6, with the visual styles).
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
-  const std::wstring title = TitleForExecutable(win32::ExecutablePath());
+  const std::wstring title = win32::TitleForExecutable(win32::ExecutablePath());
   title_ = win32::Narrow(title);
   bigIcon_ = win32::LoadMainIcon(SM_CXICON);
   smallIcon_ = win32::LoadMainIcon(SM_CXSMICON);

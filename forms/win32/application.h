@@ -21,14 +21,9 @@ namespace forms {
 
 namespace win32 {
 class ApplicationAccess;
+class Access;
 struct WindowMessage;
 }  // namespace win32
-
-// Win32 port only: the application title for an executable's path: its file
-// name without the directory, as TitleForFileName (forms/common/title.h)
-// makes it with Windows' lower case. "C:\Program Files\speed\Speed.Exe"
-// gives "Speed".
-std::wstring TitleForExecutable(const std::wstring& executablePath);
 
 // The API (forms/api.h, ApplicationApi) on Win32.
 class TApplication : public TCustomApplication<TForm, TApplication> {
@@ -67,8 +62,10 @@ class TApplication : public TCustomApplication<TForm, TApplication> {
   // over the program's active window.
   void ShowException(const std::string& message);
 
-  // ---- Win32 port only: for the port's own code, and its tests through
-  // forms/win32/testing.h.
+ private:
+  // The port's own code and tests reach what follows through win32::Access
+  // (forms/win32/access.h); the program cannot.
+  friend class win32::Access;
 
   // Handles every message waiting for this thread, then returns. A request
   // to terminate found there ends the next or current Run.

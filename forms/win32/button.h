@@ -26,7 +26,12 @@ class TButton : public TWinControl {
   // disabled.
   void Click();
 
-  // ---- Win32 port only: its forms make buttons.
+ private:
+  // The port's forms make buttons; its own code and tests reach what
+  // follows through win32::Access (forms/win32/access.h).
+  friend class TForm;
+  friend class win32::Access;
+
   // A button in the client area of `parent` at `bounds`, in `font`
   // (nullptr: the system's), captioned `caption`.
   explicit TButton(HWND__* parent, const Bounds& bounds = {}, HFONT__* font = nullptr,

@@ -18,16 +18,26 @@ namespace forms {
 namespace win32 {
 struct WindowMessage;
 class ControlAccess;
+class Access;
 }  // namespace win32
 
-// Win32 port only: the base of the port's controls; nothing in it is part of
-// the API (forms/api.h). Owns one native control (a window of a system class such as EDIT), created
-// as a child of `parent`, and takes its messages first (the window is
-// subclassed): a derived class handles what it changes and leaves the rest to
-// the system's class. The window is destroyed with the object.
+// The base of the port's controls. Owns one native control (a window of a
+// system class such as EDIT), created as a child of `parent`, and takes its
+// messages first (the window is subclassed): a derived class handles what it
+// changes and leaves the rest to the system's class. The window is destroyed
+// with the object.
+//
+// Nothing in it is part of the API (forms/api.h), so nothing in it is
+// public: the controls use it, their form arranges them through it, and the
+// port's other code and its tests reach it through win32::Access
+// (forms/win32/access.h).
 class TWinControl : public TObject {
  public:
   ~TWinControl() override;
+
+ protected:
+  friend class TForm;
+  friend class win32::Access;
 
   // The native window.
   HWND__* Handle() const { return handle_; }
@@ -50,7 +60,6 @@ class TWinControl : public TObject {
   // depends on it.
   void SetFont(HFONT__* font);
 
- protected:
   // Creates the window of system class `className` with `style` and
   // `exStyle` as a child of `parent`, at `bounds`, with `text` and drawing in
   // `font` (nullptr: the system's). Made so at once, a form's control costs

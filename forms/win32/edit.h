@@ -22,8 +22,12 @@ class TEdit : public TWinControl {
   std::string Text() const;
   void SetText(std::string_view text);
 
-  // ---- Win32 port only: for its forms, and its tests through
-  // forms/win32/testing.h.
+ private:
+  // The port's forms make edit boxes; its own code and tests reach what
+  // follows through win32::Access (forms/win32/access.h).
+  friend class TForm;
+  friend class win32::Access;
+
   // An edit box in the client area of `parent` at `bounds`, showing `text`;
   // made in `font`, it takes that font's height (EditHeight) at once.
   explicit TEdit(HWND__* parent, const Bounds& bounds = {}, HFONT__* font = nullptr,

@@ -27,6 +27,7 @@ class TButton;
 
 namespace win32 {
 class FormWindow;
+class Access;
 struct WindowMessage;
 }  // namespace win32
 
@@ -69,8 +70,10 @@ class TForm : public TCustomForm, private ControlFactory {
   // The control the description names `name`; nullptr when there is none.
   TObject* FindComponent(std::string_view name) const { return Control(name); }
 
-  // ---- Win32 port only: for the port's own code, and its tests through
-  // forms/win32/testing.h.
+ private:
+  // The port's own code and tests reach what follows through win32::Access
+  // (forms/win32/access.h); the program cannot.
+  friend class win32::Access;
 
   // The top-level window, and the window inside it that holds the controls
   // and moves as the form scrolls; the form keeps both for itself.

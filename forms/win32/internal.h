@@ -28,6 +28,11 @@ struct WindowMessage {
 // for one longer than an int counts.
 int CheckedLength(std::size_t size);
 
+// The application title for an executable's path: its file name without the
+// directory, as TitleForFileName (forms/common/title.h) makes it with
+// Windows' lower case. "C:\Program Files\speed\Speed.Exe" gives "Speed".
+std::wstring TitleForExecutable(const std::wstring& executablePath);
+
 // The text of a window, whole.
 std::wstring WindowText(HWND window);
 

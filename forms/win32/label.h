@@ -32,8 +32,11 @@ class TLabel : public TWinControl, public TCustomLabel<TLabel> {
   using TCustomLabel::SetAutoSize;
   using TCustomLabel::SetCaption;
 
-  // ---- Win32 port only: for its forms, and its tests through
-  // forms/win32/testing.h.
+ private:
+  // The port's forms make labels; its own code and tests reach what follows
+  // through win32::Access (forms/win32/access.h).
+  friend class TForm;
+  friend class win32::Access;
 
   // A label in the client area of `parent`, with `wordWrap` fixed for its
   // lifetime (a STATIC's wrapping is part of its style), at `bounds` and in

@@ -26,6 +26,8 @@
 #include "forms/qt/testing.h"
 #include "mainwindow/mainwindow.h"
 
+using forms::testing::Widget;
+
 namespace {
 
 // The process's resident set size in kilobytes, from /proc/self/status.
@@ -121,11 +123,11 @@ class Soak {
  private:
   void Check(long number, const Calculation& calculation, bool invalid) {
     const std::string before = Form1->Label4->Caption();
-    Form1->Edit1->setText(QString::fromUtf8(calculation.distance));
-    Form1->Edit2->setText(QString::fromUtf8(calculation.time));
+    Widget(Form1->Edit1)->setText(QString::fromUtf8(calculation.distance));
+    Widget(Form1->Edit2)->setText(QString::fromUtf8(calculation.time));
     seen_ = SeenBox{};
     watcher_.start();
-    Form1->Button1->click();
+    Widget(Form1->Button1)->click();
     watcher_.stop();
     const QString title = QString::fromStdString(forms::Application->Title());
     const bool right =
