@@ -12,13 +12,14 @@
 // not first on Windows. See forms/README.md for why concepts rather than
 // abstract base classes.
 //
-// A port class's first public section is its API section: it declares
-// these members and no more (forms/check_api_sections.py, run by the build,
-// compares the names, which is what a concept cannot: it sees a missing
-// member, not an extra one). What a port declares beyond them goes below
-// the line "// ---- <port> port only"; tests reach it through the port's
-// testing header (forms/qt/testing.h, forms/win32/testing.h), and the
-// program never does.
+// A port class makes these members public and no more: whatever else it
+// has, its toolkit's widget included, is private (or protected, in a port's
+// own base class) and reached by the port's code and tests through the
+// port's access class (forms/qt/access.h, forms/win32/access.h), so the
+// program's use of it does not compile (mainwindow/port_only_calls.cc tests
+// that on each port). forms/check_api_sections.py, run by the build, checks
+// what neither a concept nor access control can see: a public member that
+// one port adds and api.h does not name.
 #ifndef SPEED_FORMS_API_H_
 #define SPEED_FORMS_API_H_
 

@@ -1,19 +1,21 @@
 #!/usr/bin/env python3
-"""Checks that each port's classes declare the API of forms/api.h, and only it, in their API section.
+"""Checks that the program can reach, in each port's classes, the API of forms/api.h and only it.
 
     check_api_sections.py FORMS_DIR
 
-The concepts of api.h make the compiler check that every port has each
-member of the API with its one signature. What they cannot see is a member
-that one port adds and the other lacks: C++ cannot list a class's members.
-So each port class's first public section is its API section, ending at the
-line "// ---- <port> port only" (or at the next access specifier), and this
-check compares the names declared there with the names its concept in api.h
-requires. A member added to one port's API section and not to api.h stops
-the build with a message naming the file, the class and the member; a
-member of the port's own goes below the marker line, where the program
-cannot use it (mainwindow/ is compiled against the other port's
-declarations too).
+The compiler checks most of it. The concepts of api.h make it check that
+every port has each member of the API with its one signature; and whatever
+else a port's class has is private (or protected), reached by the port's
+own code through its access class, so that the program's use of it does not
+compile (mainwindow/port_only_calls.cc tests that on each port). What the
+compiler cannot see is a public member that one port adds and api.h does
+not name: C++ cannot list a class's members, and the program would build on
+that port alone. So this check compares the names declared in every public
+section of each port class with the names its concept in api.h requires,
+and checks that its public bases bring nothing more: a toolkit's class (a
+Qt widget) must be a private base, and a port's own base class (TWinControl,
+TWebControl) may declare nothing public but its destructor. A difference
+stops the build with a message naming the file, the class and the member.
 
 Run by the build whenever api.h or a port's public header changes.
 """
@@ -62,20 +64,70 @@ def without_bodies(text):
     return "".join(out)
 
 
-def api_section(header_text, class_name):
-    """(text of the class's API section, its offset in the header), or None."""
-    head = re.search(r"\nclass\s+" + class_name + r"\b[^;{]*\{", header_text)
+# The bases every port's classes share (forms/common/): what they make public
+# is the API's, checked by the concepts.
+SHARED_BASES = {"TObject", "TCustomForm", "TCustomLabel", "TCustomApplication"}
+
+
+def class_body(header_text, class_name):
+    """(the class's head, its body between the braces, the body's offset), or None."""
+    head = re.search(r"\nclass\s+" + class_name + r"\b([^;{]*)\{", header_text)
     if head is None:
         return None
-    start = header_text.find("public:", head.end())
-    if start < 0:
-        return None
-    start += len("public:")
-    end_match = re.compile(r"^\s*(// ----|public:|protected:|private:|};)", re.M).search(
-        header_text, start
-    )
-    end = end_match.start() if end_match else len(header_text)
-    return header_text[start:end], start
+    depth = 1
+    at = head.end()
+    while depth > 0 and at < len(header_text):
+        if header_text[at] == "{":
+            depth += 1
+        elif header_text[at] == "}":
+            depth -= 1
+        at += 1
+    return head.group(1), header_text[head.end() : at - 1], head.end()
+
+
+def public_sections(body):
+    """[(text, offset in the body)] of the body's public sections (a class starts private)."""
+    sections = []
+    access = "private"
+    start = 0
+    for match in re.finditer(r"^\s*(public|protected|private):", body, re.M):
+        if access == "public":
+            sections.append((body[start : match.start()], start))
+        access = match.group(1)
+        start = match.end()
+    if access == "public":
+        sections.append((body[start:], start))
+    return sections
+
+
+def public_bases(head):
+    """The names of the classes that the class head (": public A, private B<C>") derives
+    publicly from, without their template arguments."""
+    bases = []
+    depth = 0
+    current = ""
+    for character in head.strip().lstrip(":") + ",":
+        if character == "<":
+            depth += 1
+        elif character == ">":
+            depth -= 1
+        if character == "," and depth == 0:
+            words = current.split()
+            if words and words[0] == "public":
+                bases.append(re.sub(r"<.*", "", " ".join(words[1:])).split("::")[-1].strip())
+            current = ""
+        else:
+            current += character
+    return bases
+
+
+def port_base_header(port_dir, base):
+    """(path, text) of the port's header that defines class `base`, or None."""
+    for path in sorted(port_dir.glob("*.h")):
+        text = path.read_text(encoding="utf-8")
+        if re.search(r"\nclass\s+" + base + r"\b[^;{]*\{", text):
+            return path, text
+    return None
 
 
 def declared_names(section, class_name):
@@ -105,8 +157,13 @@ def declared_names(section, class_name):
     return names
 
 
+def line_of(text, offset):
+    return text.count("\n", 0, offset) + 1
+
+
 def check(forms_dir):
-    """The messages for every difference; empty when each API section matches api.h."""
+    """The messages for every difference; empty when each port class's public members are its
+    concept's in api.h."""
     forms_dir = pathlib.Path(forms_dir)
     required = required_names((forms_dir / "api.h").read_text(encoding="utf-8"))
     messages = []
@@ -117,31 +174,60 @@ def check(forms_dir):
         for port in PORTS:
             path = forms_dir / port / header
             text = path.read_text(encoding="utf-8")
-            found = api_section(text, class_name)
+            found = class_body(text, class_name)
             if found is None:
-                messages.append(f"{path}: error: no public section in class {class_name}")
+                messages.append(f"{path}: error: no class {class_name}")
                 continue
-            section, offset = found
-            declared = declared_names(section, class_name)
-            for name in sorted(declared - required[concept]):
-                where = re.search(r"\b" + name + r"\b", section)
-                line = text.count("\n", 0, offset + (where.start() if where else 0)) + 1
-                messages.append(
-                    f"{path}:{line}: error: {class_name}::{name} is declared in the API section, "
-                    f"but {concept} in forms/api.h does not name it: add it there (and to every "
-                    f"port), or move it below the line '// ---- {port_name(port)} port only'"
-                )
-            line = text.count("\n", 0, offset) + 1
+            head, body, body_offset = found
+            declared = set()
+            for section, offset in public_sections(body):
+                names = declared_names(section, class_name)
+                for name in sorted(names - required[concept]):
+                    where = re.search(r"\b" + name + r"\b", section)
+                    line = line_of(text, body_offset + offset + (where.start() if where else 0))
+                    messages.append(
+                        f"{path}:{line}: error: {class_name}::{name} is public, but {concept} in "
+                        f"forms/api.h does not name it: add it there (and to every port), or "
+                        f"make it private, for the port's access class"
+                    )
+                declared |= names
+            line = line_of(text, body_offset)
             for name in sorted(required[concept] - declared):
                 messages.append(
                     f"{path}:{line}: error: {class_name}::{name}, required by {concept} in "
-                    f"forms/api.h, is not declared in the API section of {class_name}"
+                    f"forms/api.h, is not public in {class_name}"
                 )
+            messages.extend(check_bases(forms_dir / port, path, text, class_name, head))
     return messages
 
 
-def port_name(port):
-    return {"qt": "Qt", "win32": "Win32", "web": "Web"}[port]
+def check_bases(port_dir, path, text, class_name, head):
+    """The messages for public bases of a port class that bring members of their own."""
+    messages = []
+    line = line_of(text, text.find("class " + class_name))
+    for base in public_bases(head):
+        if base in SHARED_BASES:
+            continue
+        defined = port_base_header(port_dir, base)
+        if defined is None:
+            messages.append(
+                f"{path}:{line}: error: {class_name} derives publicly from {base}, whose "
+                f"members the program would reach: derive from it privately, and let the "
+                f"port reach it through its access class"
+            )
+            continue
+        base_path, base_text = defined
+        _, body, body_offset = class_body(base_text, base)
+        for section, offset in public_sections(body):
+            for name in sorted(declared_names(section, base)):
+                where = re.search(r"\b" + name + r"\b", section)
+                at = body_offset + offset + (where.start() if where else 0)
+                base_line = line_of(base_text, at)
+                messages.append(
+                    f"{base_path}:{base_line}: error: {base}::{name} is public, and {class_name} "
+                    f"derives publicly from {base}: make it protected or private"
+                )
+    return messages
 
 
 def main(argv):

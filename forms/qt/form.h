@@ -59,11 +59,11 @@ class TForm : private QWidget, public TCustomForm, private ControlFactory {
  protected:
   TForm(const FormKey& key, const FormDescription& description);
 
+ private:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
- private:
   template <class Form, class... Arguments>
   friend std::unique_ptr<Form> CreateForm(Arguments&&... arguments);
   // The port's own code and tests reach the window, its scrolling area and

@@ -25,16 +25,19 @@ char32_t ToLower(char32_t character) {
   return lower.size() == 1 ? lower[0] : character;
 }
 
-}  // namespace
-
-TApplication* Application = nullptr;
-
+// The application title for the file name of the page's script ("speed.js"
+// gives "speed"), as TitleForFileName (forms/common/title.h) makes it with
+// JavaScript's lower case.
 std::string TitleForScript(const std::string& scriptName) {
   const std::u32string name = val(scriptName).as<std::u32string>();
   const std::u32string_view fileName =
       std::u32string_view(name).substr(name.find_last_of(U'/') + 1);
   return val(TitleForFileName(fileName, ToLower)).as<std::string>();
 }
+
+}  // namespace
+
+TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv)
     : title_(TitleForScript(argc > 0 && argv[0] != nullptr ? argv[0] : "")) {

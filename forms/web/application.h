@@ -12,11 +12,6 @@
 
 namespace forms {
 
-// Web port only: the application title for the file name of the page's
-// script ("speed.js" gives "speed"), as TitleForFileName
-// (forms/common/title.h) makes it with JavaScript's lower case.
-std::string TitleForScript(const std::string& scriptName);
-
 // The API (forms/api.h, ApplicationApi) over the page.
 class TApplication : public TCustomApplication<TForm, TApplication> {
  public:
@@ -52,7 +47,8 @@ class TApplication : public TCustomApplication<TForm, TApplication> {
   // over the main form.
   void ShowException(const std::string& message);
 
-  // ---- Web port only: for the port's own code, and the tests of the page.
+ private:
+  // What follows is the port's own.
 
   // Whether the program was told to terminate.
   bool Terminated() const { return terminated_; }

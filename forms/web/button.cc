@@ -1,5 +1,7 @@
 #include "forms/web/button.h"
 
+#include "forms/web/dom.h"
+
 #include <optional>
 #include <utility>
 

@@ -30,7 +30,9 @@ class TButton : public TWebControl {
   // disabled.
   void Click();
 
-  // ---- Web port only: its forms make buttons.
+ private:
+  // The port's forms make buttons.
+  friend class TForm;
 
   // A button in `parent` (a form's client area) at `bounds`, captioned
   // `caption`; an arrow key on it asks `move` to move the focus, forward or

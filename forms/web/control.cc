@@ -1,5 +1,7 @@
 #include "forms/web/control.h"
 
+#include "forms/web/dom.h"
+
 namespace forms {
 
 using emscripten::val;
@@ -9,6 +11,12 @@ TWebControl::TWebControl(const val& parent, const char* tag, const char* kind)
   element_["classList"].call<void>("add", std::string("forms-") + kind);
   parent.call<void>("appendChild", element_);
 }
+
+Bounds TWebControl::BoundsRect() const { return web::PlacedBounds(element_); }
+
+void TWebControl::SetBounds(const Bounds& bounds) { web::PlaceElement(element_, bounds); }
+
+bool TWebControl::Focused() const { return web::HasFocus(element_); }
 
 TWebControl::~TWebControl() {
   abort_.call<void>("abort");

@@ -10,17 +10,22 @@
 
 #include "forms/common/description.h"
 #include "forms/common/object.h"
-#include "forms/web/dom.h"
+#include "forms/web/listener.h"
 
 namespace forms {
 
-// Web port only: the base of the port's controls; nothing in it is part of
-// the API (forms/api.h). Owns one element, absolutely placed in its form's
-// client area; the element leaves the page with the object, and with it
-// every event listener the control added (Listen with Signal()).
+// The base of the web port's controls. Owns one element, absolutely placed
+// in its form's client area; the element leaves the page with the object,
+// and with it every event listener the control added (Listen with Signal()).
+// Nothing in it is part of the API (forms/api.h), so nothing in it is
+// public: the controls use it, and their form arranges them through it.
 class TWebControl : public TObject, protected web::Listener {
  public:
   ~TWebControl() override;
+
+ protected:
+  // Its form arranges it; nothing else outside the control does.
+  friend class TForm;
 
   // The element.
   const emscripten::val& Element() const { return element_; }
@@ -32,16 +37,15 @@ class TWebControl : public TObject, protected web::Listener {
   void SetName(std::string_view form, std::string_view name);
 
   // Place and size within the form's client area, in CSS pixels.
-  Bounds BoundsRect() const { return web::PlacedBounds(element_); }
-  void SetBounds(const Bounds& bounds) { web::PlaceElement(element_, bounds); }
+  Bounds BoundsRect() const;
+  void SetBounds(const Bounds& bounds);
 
   bool Visible() const;
   void SetVisible(bool visible);
   // Whether the control has the keyboard focus, and gives it to it.
-  bool Focused() const { return web::HasFocus(element_); }
+  bool Focused() const;
   void SetFocus();
 
- protected:
   // A control over a new element of `tag`, of the class "forms-<kind>" that
   // the port's style sheet (forms.css) draws, inside `parent`.
   TWebControl(const emscripten::val& parent, const char* tag, const char* kind);

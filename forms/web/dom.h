@@ -9,23 +9,9 @@
 #include <string>
 
 #include "forms/common/description.h"
+#include "forms/web/listener.h"
 
 namespace forms::web {
-
-// What hears the events of the elements it listens to (Listen).
-class Listener {
- public:
-  // `event` (a DOM Event) of `type` ("click", "keydown"...) arrived. Runs
-  // inside RunHandler, the library's one guard: an error that leaves it goes
-  // to the error box, never into the browser's event dispatch.
-  virtual void HandleEvent(const std::string& type, const emscripten::val& event) = 0;
-
- protected:
-  Listener() = default;
-  ~Listener() = default;
-  Listener(const Listener&) = default;
-  Listener& operator=(const Listener&) = default;
-};
 
 // Makes `listener` hear every `type` event that reaches `element`, until
 // `signal` (an AbortSignal) aborts: its owner aborts it before `listener`

@@ -1,5 +1,7 @@
 #include "forms/web/edit.h"
 
+#include "forms/web/dom.h"
+
 #include <algorithm>
 #include <optional>
 #include <string>

@@ -26,7 +26,9 @@ class TEdit : public TWebControl {
   std::string Text() const;
   void SetText(std::string_view text);
 
-  // ---- Web port only: for its forms, and the tests of the page.
+ private:
+  // The port's forms make edit boxes.
+  friend class TForm;
 
   // An edit box in `parent` (a form's client area) at `bounds`, whose height
   // is that of its text, `textHeight` (EditHeight), showing `text`.

@@ -1,5 +1,7 @@
 #include "forms/web/form.h"
 
+#include "forms/web/dom.h"
+
 #include <cmath>
 #include <utility>
 
@@ -101,7 +103,7 @@ void TForm::Close() {
 }
 
 TObject* TForm::CreateLabel(const NewControl& control, bool autoSize, bool wordWrap) {
-  auto label = std::make_unique<TLabel>(element_, wordWrap, textHeight_, control.bounds);
+  std::unique_ptr<TLabel> label(new TLabel(element_, wordWrap, textHeight_, control.bounds));
   TLabel& made = *label;
   made.SetAutoSize(autoSize);
   Adopt(std::move(label), control);
@@ -110,14 +112,15 @@ TObject* TForm::CreateLabel(const NewControl& control, bool autoSize, bool wordW
 }
 
 TObject* TForm::CreateEdit(const NewControl& control) {
-  return Adopt(std::make_unique<TEdit>(element_, control.bounds, textHeight_, control.text),
-               control);
+  return Adopt(
+      std::unique_ptr<TEdit>(new TEdit(element_, control.bounds, textHeight_, control.text)),
+      control);
 }
 
 TObject* TForm::CreateButton(const NewControl& control, TNotifyEvent onClick) {
-  auto button = std::make_unique<TButton>(
-      element_, control.bounds, control.text,
-      [this](const TButton& from, bool forward) { SelectNext(&from, forward); });
+  std::unique_ptr<TButton> button(
+      new TButton(element_, control.bounds, control.text,
+                  [this](const TButton& from, bool forward) { SelectNext(&from, forward); }));
   button->OnClick = std::move(onClick);
   return Adopt(std::move(button), control);
 }

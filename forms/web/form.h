@@ -16,7 +16,7 @@
 #include "forms/common/form_building.h"
 #include "forms/common/form_creation.h"
 #include "forms/web/control.h"
-#include "forms/web/dom.h"
+#include "forms/web/listener.h"
 
 namespace forms {
 
@@ -57,7 +57,11 @@ class TForm : public TCustomForm, private ControlFactory, private web::Listener 
   // The control the description names `name`; nullptr when there is none.
   TObject* FindComponent(std::string_view name) const { return Control(name); }
 
-  // ---- Web port only: for the port's own code, and the tests of the page.
+ private:
+  // What follows is the port's own: its controls and its error box use it.
+  friend class TApplication;
+  friend class TButton;
+  friend void ShowErrorBox(std::string_view title, std::string_view text, TForm* owner);
 
   // The form's element, which holds the controls.
   const emscripten::val& Element() const { return element_; }

@@ -1,5 +1,7 @@
 #include "forms/web/label.h"
 
+#include "forms/web/dom.h"
+
 #include <cmath>
 #include <string>
 

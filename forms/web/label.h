@@ -31,7 +31,9 @@ class TLabel : public TWebControl, public TCustomLabel<TLabel> {
   using TCustomLabel::SetAutoSize;
   using TCustomLabel::SetCaption;
 
-  // ---- Web port only: for its forms, and the tests of the page.
+ private:
+  // The port's forms make labels.
+  friend class TForm;
 
   // A label in `parent` (a form's client area), with `wordWrap` fixed for
   // its lifetime, lines `lineHeight` pixels apart, at `bounds`.
@@ -39,7 +41,6 @@ class TLabel : public TWebControl, public TCustomLabel<TLabel> {
 
   bool WordWrap() const { return wordWrap_; }
 
- private:
   friend class TCustomLabel<TLabel>;
   static constexpr std::string_view kLineBreak = "\n";
   void ShowText(std::string_view shown);

@@ -81,6 +81,10 @@ class Access {
   static void ProcessMessages(TApplication& application) { application.ProcessMessages(); }
   // The application's hidden window, made at the first call.
   static HWND__* Handle(TApplication& application) { return application.Handle(); }
+  // The program's icon in the sizes of the task bar (Icon) and of title bars
+  // (SmallIcon); nullptr in a program without it.
+  static HICON__* Icon(const TApplication& application) { return application.Icon(); }
+  static HICON__* SmallIcon(const TApplication& application) { return application.SmallIcon(); }
 };
 
 }  // namespace forms::win32

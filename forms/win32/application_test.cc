@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "forms/application.h"
+#include "forms/win32/access.h"
 #include "forms/win32/testing.h"
 
 namespace {
 
 using forms::testing::DecimalSymbolSetting;
+using forms::win32::Access;
 
 TEST(DecimalSeparatorTest, IsTheUsersSymbolWhenItIsOneCharacter) {
   const struct {
@@ -35,10 +37,11 @@ TEST(DecimalSeparatorTest, IsReadAgainOnlyWhenWindowsSaysItMayHaveChanged) {
   EXPECT_EQ(forms::Application->DecimalSeparator(), U',');
 
   const auto metrics = reinterpret_cast<LPARAM>(L"WindowMetrics");
-  SendMessageW(forms::Application->Handle(), WM_SETTINGCHANGE, 0, metrics);
+  SendMessageW(Access::Handle(*forms::Application), WM_SETTINGCHANGE, 0, metrics);
   EXPECT_EQ(forms::Application->DecimalSeparator(), U',');
 
-  SendMessageW(forms::Application->Handle(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+  SendMessageW(Access::Handle(*forms::Application), RegisterWindowMessageW(L"TaskbarCreated"), 0,
+               0);
   EXPECT_EQ(forms::Application->DecimalSeparator(), U'.');
 }
 

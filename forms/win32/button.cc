@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "forms/common/keys.h"
+#include "forms/win32/access.h"
 #include "forms/win32/form.h"
 #include "forms/win32/internal.h"
 #include "forms/win32/keys.h"
@@ -44,7 +45,7 @@ bool TButton::HandleMessage(win32::WindowMessage& message) {
     case WM_KEYDOWN: {
       const std::optional<Key> key = win32::KeyOfVirtualKey(message.wParam);
       const KeyAction action = key ? KeyActionOf(KeyTarget::kButton, *key) : KeyAction::kNative;
-      TForm* form = TForm::Of(Handle());
+      TForm* form = win32::Access::FormOf(Handle());
       switch (action) {
         case KeyAction::kNative:
           return false;
@@ -53,7 +54,8 @@ bool TButton::HandleMessage(win32::WindowMessage& message) {
           return true;
         case KeyAction::kFocusNext:
         case KeyAction::kFocusPrevious:
-          if (form != nullptr) form->SelectNext(this, action == KeyAction::kFocusNext);
+          if (form != nullptr)
+            win32::Access::SelectNext(*form, this, action == KeyAction::kFocusNext);
           return true;
         case KeyAction::kNothing:
           return true;

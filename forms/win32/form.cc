@@ -7,6 +7,7 @@
 #include "forms/common/fonts.h"
 #include "forms/common/keys.h"
 #include "forms/common/scaling.h"
+#include "forms/win32/access.h"
 #include "forms/win32/application.h"
 #include "forms/win32/button.h"
 #include "forms/win32/edit.h"
@@ -88,8 +89,8 @@ class FormWindow {
     form.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
     form.lpszClassName = formClass.c_str();
     if (Application != nullptr) {
-      form.hIcon = Application->Icon();
-      form.hIconSm = Application->SmallIcon();
+      form.hIcon = Access::Icon(*Application);
+      form.hIconSm = Access::SmallIcon(*Application);
     }
     if (RegisterClassExW(&form) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
       throw std::runtime_error("cannot register the form's window class");
@@ -161,18 +162,19 @@ void TForm::Load() {
 TObject* TForm::CreateLabel(const NewControl& control, bool autoSize, bool wordWrap) {
   // Each control is made at its place and in the form's font; a
   // self-sizing label fits its caption once, when it gets it.
-  auto label = std::make_unique<TLabel>(client_, wordWrap, control.bounds, font_);
+  std::unique_ptr<TLabel> label(new TLabel(client_, wordWrap, control.bounds, font_));
   if (!autoSize) label->SetAutoSize(false);
   label->SetCaption(control.text);
   return Adopt(std::move(label), control);
 }
 
 TObject* TForm::CreateEdit(const NewControl& control) {
-  return Adopt(std::make_unique<TEdit>(client_, control.bounds, font_, control.text), control);
+  return Adopt(std::unique_ptr<TEdit>(new TEdit(client_, control.bounds, font_, control.text)),
+               control);
 }
 
 TObject* TForm::CreateButton(const NewControl& control, TNotifyEvent onClick) {
-  auto button = std::make_unique<TButton>(client_, control.bounds, font_, control.text);
+  std::unique_ptr<TButton> button(new TButton(client_, control.bounds, font_, control.text));
   button->OnClick = std::move(onClick);
   return Adopt(std::move(button), control);
 }

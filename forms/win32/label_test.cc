@@ -5,12 +5,14 @@
 #include <string>
 
 #include "forms/label.h"
+#include "forms/win32/access.h"
 #include "forms/win32/testing.h"
 
 namespace {
 
 using forms::testing::Pump;
 using forms::testing::WindowText;
+using forms::win32::Access;
 
 class LabelTest : public ::testing::Test {
  protected:
@@ -35,27 +37,27 @@ TEST_F(LabelTest, KeepsItsCaptionAndShowsEachLineBreakAsOne) {
       {"R&D", L"R&D"},
   };
   for (const auto& [caption, shown] : cases) {
-    forms::TLabel label(parent_);
-    label.SetCaption(caption);
+    const auto label = Access::NewLabel(parent_);
+    label->SetCaption(caption);
     Pump();
-    EXPECT_EQ(label.Caption(), caption);
-    EXPECT_EQ(WindowText(label.Handle()), shown) << caption;
+    EXPECT_EQ(label->Caption(), caption);
+    EXPECT_EQ(WindowText(Access::Handle(*label)), shown) << caption;
   }
 }
 
 TEST_F(LabelTest, SelfSizingGrowsWithEachLineAndFixedKeepsItsBox) {
-  forms::TLabel one(parent_);
-  one.SetCaption("line");
-  forms::TLabel three(parent_);
-  three.SetCaption("line\rline\rline");
-  EXPECT_EQ(three.BoundsRect().width, one.BoundsRect().width);
-  EXPECT_GE(three.BoundsRect().height, 3 * one.BoundsRect().height - 2);
+  const auto one = Access::NewLabel(parent_);
+  one->SetCaption("line");
+  const auto three = Access::NewLabel(parent_);
+  three->SetCaption("line\rline\rline");
+  EXPECT_EQ(Access::BoundsRect(*three).width, Access::BoundsRect(*one).width);
+  EXPECT_GE(Access::BoundsRect(*three).height, 3 * Access::BoundsRect(*one).height - 2);
 
-  forms::TLabel fixed(parent_, true);
-  fixed.SetAutoSize(false);
-  fixed.SetBounds({48, 152, 217, 97});
-  fixed.SetCaption("line\rline\rline\rline\rline\rline\rline\rline\rline\rline");
-  EXPECT_EQ(fixed.BoundsRect(), (forms::Bounds{48, 152, 217, 97}));
+  const auto fixed = Access::NewLabel(parent_, true);
+  fixed->SetAutoSize(false);
+  Access::SetBounds(*fixed, {48, 152, 217, 97});
+  fixed->SetCaption("line\rline\rline\rline\rline\rline\rline\rline\rline\rline");
+  EXPECT_EQ(Access::BoundsRect(*fixed), (forms::Bounds{48, 152, 217, 97}));
 }
 
 }  // namespace

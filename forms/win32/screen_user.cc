@@ -12,6 +12,7 @@
 
 #include "forms/application.h"
 #include "forms/label.h"
+#include "forms/win32/access.h"
 #include "forms/win32/testing.h"
 
 namespace forms::testing {
@@ -23,7 +24,7 @@ HWND Handle(const TObject& control) {
   // Every control of the Win32 port is a TWinControl; a test that names
   // something else is wrong, and stops here.
   if (native == nullptr) std::abort();
-  return native->Handle();
+  return win32::Access::Handle(*native);
 }
 
 Bounds ToBounds(const RECT& rect) {
@@ -127,20 +128,20 @@ void ClickWithMouse(const TObject& control) {
 
 void Activate(TForm& form) {
   form.Show();
-  Activate(form.Handle());
-  EXPECT_EQ(GetActiveWindow(), form.Handle());
+  Activate(win32::Access::Handle(form));
+  EXPECT_EQ(GetActiveWindow(), win32::Access::Handle(form));
 }
 
 bool WaitUntilActive(const TForm& form) {
   // Activation is a message of its own, handled with the others waiting.
-  for (int round = 0; round < 50 && GetActiveWindow() != form.Handle(); ++round) {
+  for (int round = 0; round < 50 && GetActiveWindow() != win32::Access::Handle(form); ++round) {
     Pump();
     Sleep(20);
   }
-  return GetActiveWindow() == form.Handle();
+  return GetActiveWindow() == win32::Access::Handle(form);
 }
 
-bool TakesInput(const TForm& form) { return IsWindowEnabled(form.Handle()) != FALSE; }
+bool TakesInput(const TForm& form) { return IsWindowEnabled(win32::Access::Handle(form)) != FALSE; }
 
 OtherWindow::OtherWindow()
     : window_(CreateWindowExW(0, L"Static", L"other", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr,
@@ -161,31 +162,31 @@ void Focus(TObject& control) {
 const TObject* Focused(const TForm& form) {
   const HWND focus = GetFocus();
   for (const ControlDescription& control : form.Description().controls) {
-    const TWinControl* found = form.Control(control.name);
-    if (found != nullptr && found->Handle() == focus) return found;
+    const TWinControl* found = win32::Access::Control(form, control.name);
+    if (found != nullptr && win32::Access::Handle(*found) == focus) return found;
   }
   return nullptr;
 }
 
-void SelectAll(TEdit& edit) { SendMessageW(edit.Handle(), EM_SETSEL, 0, -1); }
+void SelectAll(TEdit& edit) { SendMessageW(win32::Access::Handle(edit), EM_SETSEL, 0, -1); }
 
 std::string SelectedText(const TEdit& edit) {
   DWORD start = 0;
   DWORD end = 0;
-  SendMessageW(edit.Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+  SendMessageW(win32::Access::Handle(edit), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                reinterpret_cast<LPARAM>(&end));
-  const std::wstring text = WindowText(edit.Handle());
+  const std::wstring text = WindowText(win32::Access::Handle(edit));
   if (start > end || end > text.size()) return {};
   return win32::Narrow(std::wstring_view(text).substr(start, end - start));
 }
 
 bool ShowsAsDefault(const TButton& button) {
-  return (Style(button.Handle()) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+  return (Style(win32::Access::Handle(button)) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
 }
 
 void RequestClose(TForm& form) {
   // What the system's Close command sends.
-  SendMessageW(form.Handle(), WM_CLOSE, 0, 0);
+  SendMessageW(win32::Access::Handle(form), WM_CLOSE, 0, 0);
 }
 
 void WhenTheLoopRuns(std::function<void()> action) {
@@ -194,24 +195,28 @@ void WhenTheLoopRuns(std::function<void()> action) {
   waiting[id] = std::move(action);
 }
 
-std::string Caption(const TForm& form) { return win32::Narrow(WindowText(form.Handle())); }
+std::string Caption(const TForm& form) {
+  return win32::Narrow(WindowText(win32::Access::Handle(form)));
+}
 
 Bounds Frame(const TForm& form) {
   RECT frame{};
-  GetWindowRect(form.Handle(), &frame);
+  GetWindowRect(win32::Access::Handle(form), &frame);
   return ToBounds(frame);
 }
 
 bool TitleBarHasButtons(const TForm& form) {
   // Without the system menu a title bar shows no button at all.
-  return (Style(form.Handle()) & WS_SYSMENU) != 0;
+  return (Style(win32::Access::Handle(form)) & WS_SYSMENU) != 0;
 }
 
-bool Sizeable(const TForm& form) { return (Style(form.Handle()) & WS_THICKFRAME) != 0; }
+bool Sizeable(const TForm& form) {
+  return (Style(win32::Access::Handle(form)) & WS_THICKFRAME) != 0;
+}
 
 bool IsShown(const TObject& control) { return IsWindowVisible(Handle(control)) != FALSE; }
 
-bool IsShown(const TForm& form) { return IsWindowVisible(form.Handle()) != FALSE; }
+bool IsShown(const TForm& form) { return IsWindowVisible(win32::Access::Handle(form)) != FALSE; }
 
 std::string ShownText(const TObject& control) {
   // A STATIC shows CR LF as one line break.
@@ -221,7 +226,8 @@ std::string ShownText(const TObject& control) {
 bool WrapsWords(const TObject& control) {
   const auto* label = dynamic_cast<const TLabel*>(&control);
   // A STATIC of style SS_LEFT wraps; SS_LEFTNOWORDWRAP does not.
-  return label != nullptr && label->WordWrap() && (Style(label->Handle()) & SS_TYPEMASK) == SS_LEFT;
+  return label != nullptr && win32::Access::WordWrap(*label) &&
+         (Style(win32::Access::Handle(*label)) & SS_TYPEMASK) == SS_LEFT;
 }
 
 Bounds Place(const TObject& control) { return ToBounds(PlaceInParent(Handle(control))); }
@@ -229,38 +235,39 @@ Bounds Place(const TObject& control) { return ToBounds(PlaceInParent(Handle(cont
 Bounds PlaceInWindow(const TObject& control) {
   RECT place{};
   GetWindowRect(Handle(control), &place);
-  const TForm* form = TForm::Of(Handle(control));
+  const TForm* form = win32::Access::FormOf(Handle(control));
   EXPECT_NE(form, nullptr);
   if (form != nullptr) {
-    MapWindowPoints(HWND_DESKTOP, form->Handle(), reinterpret_cast<POINT*>(&place), 2);
+    MapWindowPoints(HWND_DESKTOP, win32::Access::Handle(*form), reinterpret_cast<POINT*>(&place),
+                    2);
   }
   return ToBounds(place);
 }
 
 Bounds ClientArea(const TForm& form) {
   RECT client{};
-  GetClientRect(form.Handle(), &client);
+  GetClientRect(win32::Access::Handle(form), &client);
   return ToBounds(client);
 }
 
 void Resize(TForm& form, int width, int height) {
-  SetWindowPos(form.Handle(), nullptr, 0, 0, width, height,
+  SetWindowPos(win32::Access::Handle(form), nullptr, 0, 0, width, height,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   Pump();
 }
 
 ScrollBars ShownScrollBars(const TForm& form) {
-  const LONG_PTR style = Style(form.Handle());
+  const LONG_PTR style = Style(win32::Access::Handle(form));
   return {(style & WS_HSCROLL) != 0, (style & WS_VSCROLL) != 0};
 }
 
 void ScrollToTheEnd(TForm& form) {
-  SendMessageW(form.Handle(), WM_HSCROLL, SB_RIGHT, 0);
-  SendMessageW(form.Handle(), WM_VSCROLL, SB_BOTTOM, 0);
+  SendMessageW(win32::Access::Handle(form), WM_HSCROLL, SB_RIGHT, 0);
+  SendMessageW(win32::Access::Handle(form), WM_VSCROLL, SB_BOTTOM, 0);
   Pump();
 }
 
-int PixelsPerInch(const TForm& form) { return form.PixelsPerInch(); }
+int PixelsPerInch(const TForm& form) { return win32::Access::PixelsPerInch(form); }
 
 std::vector<int> DensitiesToTry(const TForm& /*form*/) {
   // 100 %, 125 % and 150 %, the scales Windows offers most.
@@ -271,29 +278,32 @@ void MoveToDensity(TForm& form, int pixelsPerInch) {
   // As Windows tells a window moved to a screen of another density, with
   // the frame it suggests there: here, the same one.
   RECT frame{};
-  GetWindowRect(form.Handle(), &frame);
-  SendMessageW(form.Handle(), WM_DPICHANGED, MAKEWPARAM(pixelsPerInch, pixelsPerInch),
+  GetWindowRect(win32::Access::Handle(form), &frame);
+  SendMessageW(win32::Access::Handle(form), WM_DPICHANGED, MAKEWPARAM(pixelsPerInch, pixelsPerInch),
                reinterpret_cast<LPARAM>(&frame));
   Pump();
 }
 
 int FontHeight(const TForm& form) {
   LOGFONTW font{};
-  EXPECT_NE(GetObjectW(form.Font(), sizeof font, &font), 0);
+  EXPECT_NE(GetObjectW(win32::Access::Font(form), sizeof font, &font), 0);
   return font.lfHeight < 0 ? -font.lfHeight : font.lfHeight;
 }
 
 int TextHeight(const TForm& form) {
-  EXPECT_EQ(form.TextHeight(), win32::TextHeight(form.Font())) << "the form's own measure is old";
-  return win32::TextHeight(form.Font());
+  EXPECT_EQ(win32::Access::TextHeight(form), win32::TextHeight(win32::Access::Font(form)))
+      << "the form's own measure is old";
+  return win32::TextHeight(win32::Access::Font(form));
 }
 
 bool UsesFormsFont(const TObject& control, const TForm& form) {
-  return reinterpret_cast<HFONT>(SendMessageW(Handle(control), WM_GETFONT, 0, 0)) == form.Font();
+  return reinterpret_cast<HFONT>(SendMessageW(Handle(control), WM_GETFONT, 0, 0)) ==
+         win32::Access::Font(form);
 }
 
 Bounds TextExtent(const TForm& form, std::string_view text) {
-  const SIZE size = win32::TextExtent(form.Font(), win32::Widen(text), DT_NOPREFIX | DT_EXPANDTABS);
+  const SIZE size =
+      win32::TextExtent(win32::Access::Font(form), win32::Widen(text), DT_NOPREFIX | DT_EXPANDTABS);
   return {0, 0, size.cx, size.cy};
 }
 
