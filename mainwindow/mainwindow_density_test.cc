@@ -12,7 +12,7 @@
 
 #include "forms/application.h"
 #include "forms/common/scaling.h"
-#include "forms/qt/testing.h"
+#include "forms/testing/qt/testing.h"
 #include "mainwindow/form1_fixture.h"
 #include "mainwindow/mainwindow.h"
 

@@ -1,7 +1,7 @@
 // The main window as the user meets it, on every port: what it shows and
 // where, at each density, the keyboard and the focus, the default button,
 // pasting, the error box, the decimal symbol and closing. Written against the
-// forms API and the user at the screen (forms/screen_user.h), so the same
+// forms API and the user at the screen (forms/testing/screen_user.h), so the same
 // tests run on Qt (offscreen, comma as decimal symbol) and on Win32 (under
 // Wine, in the Russian format). What exists on one platform only stays in
 // that port's tests.
@@ -15,7 +15,7 @@
 
 #include "forms/application.h"
 #include "forms/common/scaling.h"
-#include "forms/screen_user.h"
+#include "forms/testing/screen_user.h"
 #include "mainwindow/form1_fixture.h"
 #include "mainwindow/mainwindow.h"
 

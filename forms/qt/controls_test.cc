@@ -16,7 +16,7 @@
 #include "forms/qt/button.h"
 #include "forms/qt/edit.h"
 #include "forms/qt/label.h"
-#include "forms/qt/testing.h"
+#include "forms/testing/qt/testing.h"
 #include "runtime/errors.h"
 
 using forms::testing::WhileBoxIsOpen;

@@ -24,7 +24,7 @@
 #include "forms/common/text.h"
 #include "forms/qt/error_box.h"
 #include "forms/qt/error_box_dialog.h"
-#include "forms/qt/testing.h"
+#include "forms/testing/qt/testing.h"
 
 namespace {
 

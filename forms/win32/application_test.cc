@@ -5,7 +5,7 @@
 
 #include "forms/application.h"
 #include "forms/win32/access.h"
-#include "forms/win32/testing.h"
+#include "forms/testing/win32/testing.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "forms/win32/application.h"
-#include "forms/win32/testing.h"
+#include "forms/testing/win32/testing.h"
 
 namespace {
 

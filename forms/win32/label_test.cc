@@ -6,7 +6,7 @@
 
 #include "forms/label.h"
 #include "forms/win32/access.h"
-#include "forms/win32/testing.h"
+#include "forms/testing/win32/testing.h"
 
 namespace {
 

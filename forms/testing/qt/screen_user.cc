@@ -1,7 +1,7 @@
-// The user at the screen (forms/screen_user.h) on Qt: QTest's key and mouse
+// The user at the screen (forms/testing/screen_user.h) on Qt: QTest's key and mouse
 // events, Qt's clipboard, the widgets' own state, and the error box through
-// forms/qt/testing.h.
-#include "forms/screen_user.h"
+// forms/testing/qt/testing.h.
+#include "forms/testing/screen_user.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@
 #include "forms/application.h"
 #include "forms/common/scaling.h"
 #include "forms/label.h"
-#include "forms/qt/testing.h"
+#include "forms/testing/qt/testing.h"
 
 namespace forms::testing {
 

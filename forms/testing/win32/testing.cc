@@ -1,4 +1,4 @@
-#include "forms/win32/testing.h"
+#include "forms/testing/win32/testing.h"
 #include "forms/win32/access.h"
 
 #include <gtest/gtest.h>
@@ -229,7 +229,7 @@ LRESULT CALLBACK CloseUnexpectedBox(int code, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-void FailOnUnexpectedMessageBoxes() {
+void FailOnUnexpectedErrorBoxes() {
   SetWindowsHookExW(WH_CALLWNDPROCRET, &CloseUnexpectedBox, nullptr, GetCurrentThreadId());
 }
 

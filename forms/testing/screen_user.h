@@ -2,11 +2,12 @@
 // types, pastes and clicks as the keyboard and mouse would, meets the error
 // box (reads it and closes it), and reads what the screen shows. Declared
 // once; each port implements it beside its testing header
-// (forms/qt/screen_user.cc, forms/win32/screen_user.cc), so that one test
-// suite, written against the API of forms/api.h and this, runs on both.
-// Test code only: link forms::testing, whose main makes the application.
-#ifndef SPEED_FORMS_SCREEN_USER_H_
-#define SPEED_FORMS_SCREEN_USER_H_
+// (forms/testing/qt/screen_user.cc, forms/testing/win32/screen_user.cc), so
+// that one test suite, written against the API of forms/api.h and this,
+// runs on both. Test code only: link forms::testing, whose main
+// (testing_main.cc) makes the application.
+#ifndef SPEED_FORMS_TESTING_SCREEN_USER_H_
+#define SPEED_FORMS_TESTING_SCREEN_USER_H_
 
 #include <functional>
 #include <string>
@@ -181,6 +182,12 @@ struct ErrorBoxSeen {
 // box that would hold the test (on Qt: one still open after a minute).
 ErrorBoxSeen WhileErrorBoxOpens(const std::function<void()>& action);
 
+// For the whole test program, called once by its main (testing_main.cc): an
+// error box that opens while no test waits for one (WhileErrorBoxOpens, or
+// the port's own watchers) fails the test that opened it and is closed, so
+// that no test waits on a box nobody will answer.
+void FailOnUnexpectedErrorBoxes();
+
 // ---- The regional settings
 
 // Sets the decimal symbol of the user's regional settings ("." or ",") for
@@ -200,4 +207,4 @@ class UsersDecimalSymbol {
 
 }  // namespace forms::testing
 
-#endif  // SPEED_FORMS_SCREEN_USER_H_
+#endif  // SPEED_FORMS_TESTING_SCREEN_USER_H_

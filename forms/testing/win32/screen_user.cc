@@ -1,7 +1,7 @@
-// The user at the screen (forms/screen_user.h) on Win32: input through
+// The user at the screen (forms/testing/screen_user.h) on Win32: input through
 // SendInput, the windows' own state read back with their messages, and the
-// error box caught as it opens (forms/win32/testing.h).
-#include "forms/screen_user.h"
+// error box caught as it opens (forms/testing/win32/testing.h).
+#include "forms/testing/screen_user.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 
 #include "forms/application.h"
 #include "forms/label.h"
+#include "forms/testing/win32/testing.h"
 #include "forms/win32/access.h"
-#include "forms/win32/testing.h"
 
 namespace forms::testing {
 

@@ -1,17 +1,18 @@
 // What the Win32 port's tests share: real input through the message loop,
 // the error box caught as it opens, the clipboard, and windows' texts and
-// styles. Each test program's main (testing_main.cc) makes the application.
-// It is also the one door through which a test outside the port reaches what
-// the port keeps to itself (internal.h: UTF-8/UTF-16 conversion, the measure
-// of text).
-#ifndef SPEED_FORMS_WIN32_TESTING_H_
-#define SPEED_FORMS_WIN32_TESTING_H_
+// styles. Each test program's main (forms/testing/testing_main.cc) makes the
+// application. It is also the one door through which a test outside the port
+// reaches what the port keeps to itself: its classes' members beyond the API
+// (access.h) and internal.h (UTF-8/UTF-16 conversion, the measure of text).
+#ifndef SPEED_FORMS_TESTING_WIN32_TESTING_H_
+#define SPEED_FORMS_TESTING_WIN32_TESTING_H_
 
 #include <windows.h>
 
 #include <string>
 #include <vector>
 
+#include "forms/win32/access.h"
 #include "forms/win32/internal.h"
 
 namespace forms::testing {
@@ -93,11 +94,6 @@ class MessageBoxWatcher {
   std::vector<MessageBoxSeen> seen_;
 };
 
-// For the whole test program, called once by its main: a message box that
-// opens while no MessageBoxWatcher exists fails the test that opened it and is
-// closed with OK, so that no test waits on a box nobody will answer.
-void FailOnUnexpectedMessageBoxes();
-
 // Sets the user's decimal symbol for this process and tells the program, as
 // the regional settings do; the symbol of before comes back at destruction.
 class DecimalSymbolSetting {
@@ -116,4 +112,4 @@ class DecimalSymbolSetting {
 
 }  // namespace forms::testing
 
-#endif  // SPEED_FORMS_WIN32_TESTING_H_
+#endif  // SPEED_FORMS_TESTING_WIN32_TESTING_H_

@@ -2,8 +2,8 @@
 // on it, and the one door through which a test outside the Qt port reaches
 // what the port keeps to itself (the error box's class, the measure of text).
 // Test code only.
-#ifndef SPEED_FORMS_QT_TESTING_H_
-#define SPEED_FORMS_QT_TESTING_H_
+#ifndef SPEED_FORMS_TESTING_QT_TESTING_H_
+#define SPEED_FORMS_TESTING_QT_TESTING_H_
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -184,12 +184,6 @@ inline SeenBox WhileBoxIsOpen(const std::function<void()>& action,
   return seen;
 }
 
-// For a GoogleTest program's main (forms/qt/testing_main.cc), once: an error
-// box that opens outside forms::testing::WhileErrorBoxOpens
-// (forms/screen_user.h) fails the running test and is closed, so that no
-// test waits on a box nobody will answer. Defined in screen_user.cc.
-void FailOnUnexpectedErrorBoxes();
-
 // Sets environment variables for the length of a test, and puts every one it
 // touched back as it was, set or unset, when it goes out of scope, whether
 // the test passed or failed.
@@ -248,4 +242,4 @@ inline int FreeDisplayNumber() {
 
 }  // namespace forms::testing
 
-#endif  // SPEED_FORMS_QT_TESTING_H_
+#endif  // SPEED_FORMS_TESTING_QT_TESTING_H_
