@@ -61,7 +61,7 @@ TEST(ProgramTest, ShowsItsWindowAndEndsWithTheSession) {
   EXPECT_EQ(frame.left, 653);
   EXPECT_EQ(frame.top, 274);
   // The application's own window carries the title "speed".
-  EXPECT_NE(FindWindowW(L"speed.forms.TApplication", app_test::kErrorCaption), nullptr);
+  EXPECT_NE(FindWindowW(L"speed.forms.TApplication", app_test::kErrorCaption.data()), nullptr);
   EXPECT_EQ(SendMessageW(started.Form(), WM_QUERYENDSESSION, 0, kLogOff), TRUE);
   SendMessageTimeoutW(started.Form(), WM_ENDSESSION, TRUE, kLogOff, SMTO_NORMAL, 30000, nullptr);
   EXPECT_EQ(started.ExitCode(), 0u);

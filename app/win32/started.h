@@ -1,6 +1,7 @@
-// What the tests of speed.exe from outside share: the program started as a
-// user starts it, its window and controls found as any other program finds
-// them, and waits with a time limit. Test code only.
+// The program started for a test, through the one driver of speed.exe from
+// outside (tests/wine/program_window.h): started as a user starts it, its
+// window and controls found as any other program finds them, ended with the
+// test. Test code only.
 #ifndef SPEED_APP_WIN32_STARTED_H_
 #define SPEED_APP_WIN32_STARTED_H_
 
@@ -9,65 +10,51 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/caption.h"
+#include "tests/wine/program_window.h"
 
 namespace app_test {
 
-using mainwindow::kCaption;
-inline constexpr wchar_t kErrorCaption[] = L"speed";
+using program_window::ClassName;
+using program_window::kCaption;
+using program_window::kErrorCaption;
+using program_window::PumpUntil;
+using program_window::Text;
 
 // The path of speed.exe, from the test program's command line.
 const std::wstring& Program();
 
-// The program started as a user starts it, and its window once it is open;
-// ended at destruction if it still runs.
+// The program started, and its window once it is open; ended at
+// destruction if it still runs.
 class Started {
  public:
-  Started();
-  ~Started();
+  Started() { program_window::Start(program_, Program()); }
+  ~Started() { program_window::End(program_); }
   Started(const Started&) = delete;
   Started& operator=(const Started&) = delete;
 
-  HWND Form() const { return form_; }
-  DWORD ProcessId() const { return process_.dwProcessId; }
+  HWND Form() const { return program_.form; }
+  DWORD ProcessId() const { return program_.process.dwProcessId; }
 
   // The form's controls of a window class, in the order the form made them.
-  std::vector<HWND> Controls(const wchar_t* className) const;
+  std::vector<HWND> Controls(const wchar_t* className) const {
+    return program_window::ChildrenOfClass(program_.form, className);
+  }
   // Edit1 and Button1 (the distance and «Вычислить»), and Label4 (the
-  // report: the STATIC made last).
-  HWND Distance() const { return Controls(L"Edit").at(0); }
-  HWND Calculate() const;
-  HWND Report() const { return Controls(L"Static").back(); }
+  // report).
+  HWND Distance() const { return program_.distance; }
+  HWND Calculate() const { return program_.calculate; }
+  HWND Report() const { return program_.report; }
 
   // A visible dialog of the program captioned as its error boxes are;
   // nullptr when there is none.
-  HWND ErrorBox() const;
+  HWND ErrorBox() const { return program_window::ErrorBox(program_); }
 
-  // Waits (at most 30 s) for the program to end; its exit code.
-  DWORD ExitCode() const;
+  // Waits for the program to end; its exit code.
+  DWORD ExitCode() const { return program_window::ExitCode(program_); }
 
  private:
-  PROCESS_INFORMATION process_{};
-  HWND form_ = nullptr;
+  program_window::Program program_;
 };
-
-// A window's text, asked across processes with a time limit.
-std::wstring Text(HWND window);
-std::wstring ClassName(HWND window);
-
-// Handles this thread's messages (out-of-context event hooks are called from
-// them) until `done` holds or `seconds` have passed; whether it held.
-template <class Condition>
-bool PumpUntil(double seconds, Condition done) {
-  const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(seconds * 1000);
-  for (;;) {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-    if (done()) return true;
-    if (GetTickCount64() > deadline) return false;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-  }
-}
 
 }  // namespace app_test
 

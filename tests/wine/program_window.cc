@@ -8,12 +8,6 @@ namespace program_window {
 
 namespace {
 
-std::wstring ClassName(HWND window) {
-  wchar_t name[256] = {};
-  GetClassNameW(window, name, 256);
-  return name;
-}
-
 // Window enumeration calls back with the system's calling convention, which
 // on x86 is not the one lambdas have.
 BOOL CALLBACK CollectChild(HWND child, LPARAM list) {
@@ -102,6 +96,12 @@ std::wstring LineBreaksAsCr(std::wstring text) {
   return text;
 }
 
+std::wstring ClassName(HWND window) {
+  wchar_t name[256] = {};
+  GetClassNameW(window, name, 256);
+  return name;
+}
+
 bool IsClass(HWND window, const wchar_t* name) {
   return lstrcmpiW(ClassName(window).c_str(), name) == 0;
 }
@@ -155,6 +155,24 @@ void Start(Program& program, const std::wstring& path) {
     }
   }
   if (program.report == nullptr) Fail("no label with the report on the form");
+}
+
+DWORD ExitCode(const Program& program) {
+  WaitFor("the program to end", [&] { return !Running(program); });
+  DWORD code = 0;
+  GetExitCodeProcess(program.process.hProcess, &code);
+  return code;
+}
+
+void End(Program& program) {
+  if (program.process.hProcess == nullptr) return;
+  if (Running(program)) {
+    TerminateProcess(program.process.hProcess, 99);
+    WaitForSingleObject(program.process.hProcess, kWaitMilliseconds);
+  }
+  CloseHandle(program.process.hThread);
+  CloseHandle(program.process.hProcess);
+  program.process = {};
 }
 
 void Type(HWND edit, const wchar_t* text) {

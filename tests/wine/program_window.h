@@ -2,8 +2,10 @@
 // it: through the window messages any Windows program answers. Finds the
 // program's window by its caption and its controls by class and text, types
 // into the edit boxes, presses buttons, reads the report and the error box.
-// Shared by the end-to-end driver (tests/wine/speed_driver.cc) and the soak
-// driver (tools/soak/soak_win32.cc).
+// The one driver of speed.exe from outside: the end-to-end driver
+// (tests/wine/speed_driver.cc), the soak driver (tools/soak/soak_win32.cc),
+// the program's own tests (app/win32/started.h) and the click-to-box
+// benchmark (tools/bench/error_box_bench_win32.cc) all drive it through this.
 #ifndef SPEED_TESTS_WINE_PROGRAM_WINDOW_H_
 #define SPEED_TESTS_WINE_PROGRAM_WINDOW_H_
 
@@ -61,8 +63,24 @@ std::wstring Text(HWND window);
 // A STATIC control may show a lone CR as CRLF: both read as one line break.
 std::wstring LineBreaksAsCr(std::wstring text);
 
-// Whether `window` is of the window class `name` (case ignored).
+// A window's class name, and whether `window` is of the window class `name`
+// (case ignored).
+std::wstring ClassName(HWND window);
 bool IsClass(HWND window, const wchar_t* name);
+
+// Handles this thread's messages (out-of-context event hooks are called from
+// them) until `done` holds or `seconds` have passed; whether it held.
+template <class Condition>
+bool PumpUntil(double seconds, Condition done) {
+  const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(seconds * 1000);
+  for (;;) {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    if (done()) return true;
+    if (GetTickCount64() > deadline) return false;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+  }
+}
 
 // The child windows of `parent` of class `name`, in z-order (top first: the
 // order the form creates its controls in).
@@ -88,6 +106,12 @@ bool Running(const Program& program);
 
 // Starts the program at `path` and waits for its window and controls.
 void Start(Program& program, const std::wstring& path);
+
+// Waits (kWaitMilliseconds at most) for the program to end; its exit code.
+DWORD ExitCode(const Program& program);
+
+// Ends the program if it still runs, and lets go of its process.
+void End(Program& program);
 
 // Replaces an edit box's text.
 void Type(HWND edit, const wchar_t* text);

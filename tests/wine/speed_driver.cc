@@ -90,15 +90,11 @@ int wmain(int argc, wchar_t** argv) {
   CalculateAndExpect(program, L"Дистанция: 100 м\rВремя: 12 мин 70 сек \rСкорость: 0.46 км/час");
 
   Click(program.finish);
-  WaitFor("the program to end after «Завершить»",
-          [&] { return !program_window::Running(program); });
-  DWORD code = 0;
-  GetExitCodeProcess(program.process.hProcess, &code);
+  const DWORD code = program_window::ExitCode(program);
+  program_window::End(program);
   if (code != 0) {
     Fail("the program ended with code " + std::to_string(code));
   }
   Say("the program ended with code 0");
-  CloseHandle(program.process.hThread);
-  CloseHandle(program.process.hProcess);
   return 0;
 }

@@ -8,7 +8,7 @@
 //
 // For each length, the program (started once) gets the distance by
 // WM_SETTEXT and shows it, the button is clicked (BM_CLICK, posted), and the clock runs
-// until a dialog of the program captioned "speed" is visible and its thread
+// until the program's error box (a dialog captioned "speed") is visible and its thread
 // answers a message, which it does from the box's own message loop, once
 // the box is built and shown. The box is then closed with OK. Prints one line
 // per length: the median, the fastest and the slowest of `runs` (default 5)
@@ -22,19 +22,19 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/caption.h"
+#include "tests/wine/program_window.h"
 
 namespace {
 
-using mainwindow::kCaption;
+using program_window::Program;
 constexpr DWORD kLimitMilliseconds = 600000;
 
 // The program being measured, ended should the run fail.
-HANDLE measured = nullptr;
+Program* measured = nullptr;
 
 [[noreturn]] void Fail(const char* what) {
   std::fprintf(stderr, "bench_error_box: %s\n", what);
-  if (measured != nullptr) TerminateProcess(measured, 1);
+  if (measured != nullptr) program_window::End(*measured);
   std::exit(1);
 }
 
@@ -46,90 +46,13 @@ double Seconds() {
   return static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
-struct Program {
-  PROCESS_INFORMATION process{};
-  HWND form = nullptr;
-  std::vector<HWND> edits;
-  HWND calculate = nullptr;
-};
-
-bool OwnedBy(HWND window, const Program& program) {
-  DWORD id = 0;
-  GetWindowThreadProcessId(window, &id);
-  return id == program.process.dwProcessId;
-}
-
-std::wstring Text(HWND window) {
-  wchar_t text[64] = {};
-  DWORD_PTR copied = 0;
-  SendMessageTimeoutW(window, WM_GETTEXT, 64, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
-                      5000, &copied);
-  return text;
-}
-
-std::wstring ClassName(HWND window) {
-  wchar_t name[64] = {};
-  GetClassNameW(window, name, 64);
-  return name;
-}
-
-BOOL CALLBACK CollectChild(HWND child, LPARAM program) {
-  auto* found = reinterpret_cast<Program*>(program);
-  if (lstrcmpiW(ClassName(child).c_str(), L"Edit") == 0) found->edits.push_back(child);
-  if (lstrcmpiW(ClassName(child).c_str(), L"Button") == 0 && Text(child) == L"Вычислить") {
-    found->calculate = child;
-  }
-  return TRUE;
-}
-
-struct BoxSearch {
-  const Program* program;
-  HWND box;
-};
-
-BOOL CALLBACK FindBox(HWND window, LPARAM data) {
-  auto* search = reinterpret_cast<BoxSearch*>(data);
-  if (OwnedBy(window, *search->program) && ClassName(window) == L"#32770" &&
-      IsWindowVisible(window)) {
-    search->box = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-HWND Box(const Program& program) {
-  BoxSearch search{&program, nullptr};
-  EnumWindows(FindBox, reinterpret_cast<LPARAM>(&search));
-  return search.box;
-}
-
-void Start(Program& program, std::wstring path) {
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  std::wstring command = L"\"" + path + L"\"";
-  if (!CreateProcessW(path.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                      &startup, &program.process)) {
-    Fail("cannot start the program");
-  }
-  measured = program.process.hProcess;
-  WaitForInputIdle(program.process.hProcess, 60000);
-  for (int tries = 0; tries < 600 && program.form == nullptr; ++tries) {
-    HWND form = FindWindowW(nullptr, kCaption);
-    if (form != nullptr && OwnedBy(form, program) && IsWindowVisible(form)) program.form = form;
-    if (program.form == nullptr) Sleep(100);
-  }
-  if (program.form == nullptr) Fail("the window did not appear");
-  EnumChildWindows(program.form, CollectChild, reinterpret_cast<LPARAM>(&program));
-  if (program.edits.empty() || program.calculate == nullptr) Fail("the form has no Edit1/Button1");
-}
-
 // One click: the seconds until the box is on the screen and answering.
 double ClickToBox(const Program& program) {
   const double start = Seconds();
   PostMessageW(program.calculate, BM_CLICK, 0, 0);
   const ULONGLONG deadline = GetTickCount64() + kLimitMilliseconds;
   HWND box = nullptr;
-  while ((box = Box(program)) == nullptr ||
+  while ((box = program_window::ErrorBox(program)) == nullptr ||
          !SendMessageTimeoutW(box, WM_NULL, 0, 0, SMTO_NORMAL, 1000, nullptr)) {
     if (GetTickCount64() > deadline) Fail("no error box within 600 s");
     Sleep(1);
@@ -156,11 +79,12 @@ int wmain(int argc, wchar_t** argv) {
   for (int i = 3; i < argc; ++i) lengths.push_back(_wtoi(argv[i]));
   if (lengths.empty()) lengths = {1000, 10000, 32767};
   Program program;
-  Start(program, argv[1]);
+  program_window::Start(program, argv[1]);
+  measured = &program;
   std::printf("%-10s %12s %12s %12s\n", "digits", "median ms", "fastest ms", "slowest ms");
   for (const int length : lengths) {
     const std::wstring digits(static_cast<std::size_t>(length), L'7');
-    SendMessageW(program.edits.front(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(digits.c_str()));
+    program_window::Type(program.distance, digits.c_str());
     // The edit box lays out and paints its new text once the program is
     // idle: that is the paste's cost, not the box's, and is over before the
     // first click (the program answers a message only when done painting).
@@ -174,8 +98,7 @@ int wmain(int argc, wchar_t** argv) {
     std::fflush(stdout);
   }
   PostMessageW(program.form, WM_CLOSE, 0, 0);
-  WaitForSingleObject(program.process.hProcess, 30000);
-  CloseHandle(program.process.hThread);
-  CloseHandle(program.process.hProcess);
+  program_window::ExitCode(program);
+  program_window::End(program);
   return 0;
 }

@@ -214,12 +214,8 @@ int wmain(int argc, wchar_t** argv) {
   std::fflush(stdout);
 
   program_window::Click(program.finish);
-  program_window::WaitFor("the program to end after «Завершить»",
-                          [&] { return !program_window::Running(program); });
-  DWORD code = 0;
-  GetExitCodeProcess(program.process.hProcess, &code);
-  CloseHandle(program.process.hThread);
-  CloseHandle(program.process.hProcess);
+  const DWORD code = program_window::ExitCode(program);
+  program_window::End(program);
   if (code != 0) program_window::Fail("the program ended with code " + std::to_string(code));
   return soak.Wrong() == 0 ? 0 : 1;
 }
