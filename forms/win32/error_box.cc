@@ -100,7 +100,7 @@ class MeasuringContext {
 
 // Whether the system's message box shows `text` whole on the free area
 // `area` of the screen, in the system's message font.
-bool CertainlyFitsSystemBox(std::wstring_view text, const RECT& area) {
+bool SystemBoxShowsWhole(std::wstring_view text, const RECT& area) {
   HFONT font = MessageFont();
   bool fits = false;
   {
@@ -280,7 +280,7 @@ void ShowErrorBox(std::string_view title, std::string_view text, HWND__* owner) 
   const HWND focus = GetFocus();
   const std::wstring wideTitle = win32::Widen(title);
   const std::wstring wideText = win32::Widen(text);
-  if (CertainlyFitsSystemBox(wideText, WorkArea(owner))) {
+  if (SystemBoxShowsWhole(wideText, WorkArea(owner))) {
     const UINT modality = owner != nullptr ? MB_APPLMODAL : MB_TASKMODAL;
     MessageBoxW(owner, wideText.c_str(), wideTitle.c_str(), MB_OK | MB_ICONERROR | modality);
   } else {
