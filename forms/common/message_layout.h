@@ -6,9 +6,9 @@
 // with a measure of a test's own; the port only says what its font and the
 // system's character tables say.
 //
-// The Win32 port's box follows these rules (as Windows' own message box is
-// sized); the Qt and web ports' boxes are sized as their platforms' boxes
-// are (forms/README.md, "Where the ports differ on purpose").
+// The Win32 port's box follows these rules; the Qt and web ports' boxes are
+// sized as their platforms' own boxes are, and their toolkits break the
+// lines (forms/README.md, "Where the ports differ on purpose").
 #ifndef SPEED_FORMS_COMMON_MESSAGE_LAYOUT_H_
 #define SPEED_FORMS_COMMON_MESSAGE_LAYOUT_H_
 
@@ -26,8 +26,8 @@ namespace forms {
 // A code unit of UTF-16 text: char16_t, or wchar_t where it is 16 bits wide
 // (Windows).
 template <class Char>
-concept Utf16Unit = (std::same_as<Char, char16_t> || std::same_as<Char, wchar_t>)&&sizeof(Char) ==
-                    2;
+concept Utf16Unit = sizeof(Char) == 2 &&
+                    (std::same_as<Char, char16_t> || std::same_as<Char, wchar_t>);
 
 // What a port measures of the font its box shows a message in, for text of
 // Char units:
@@ -81,8 +81,7 @@ constexpr bool IsLowSurrogate(Char c) {
 // own box, which expands it as it shows it: the answer is then false,
 // without measuring. Paragraphs are split at CR, LF and CR LF
 // (ForEachLine); an empty text is one empty line.
-template <Utf16Unit Char, class Measure>
-requires MessageMeasure<Measure, Char>
+template <Utf16Unit Char, MessageMeasure<Char> Measure>
 bool CertainlyFitsSystemBox(std::basic_string_view<Char> text, const Measure& measure,
                             int areaHeight) {
   if (std::any_of(text.begin(), text.end(),
@@ -128,8 +127,7 @@ constexpr bool IsWrapSpace(Char c) {
 }
 
 // WrapMessage's work on one paragraph, appended to `wrapped`.
-template <Utf16Unit Char, class Measure>
-requires MessageMeasure<Measure, Char>
+template <Utf16Unit Char, MessageMeasure<Char> Measure>
 void WrapParagraph(const Measure& measure, std::basic_string_view<Char> paragraph, int width,
                    int tabWidth, WrappedMessage<Char>& wrapped) {
   const std::vector<int> advances = measure.Advances(paragraph);
@@ -195,9 +193,9 @@ void WrapParagraph(const Measure& measure, std::basic_string_view<Char> paragrap
 // a line of its own. Spaces at a line's end hang past `width` and stay on
 // that line; a tab advances the pen to the next multiple of `tabWidth`
 // (> 0). Each unit is measured once.
-template <Utf16Unit Char, class Measure>
-requires MessageMeasure<Measure, Char> WrappedMessage<Char> WrapMessage(
-    std::basic_string_view<Char> text, const Measure& measure, int width, int tabWidth) {
+template <Utf16Unit Char, MessageMeasure<Char> Measure>
+WrappedMessage<Char> WrapMessage(std::basic_string_view<Char> text, const Measure& measure,
+                                 int width, int tabWidth) {
   WrappedMessage<Char> wrapped;
   wrapped.shown.reserve(text.size() + text.size() / 32 + 2);
   ForEachLine(
@@ -267,9 +265,9 @@ struct MessageLayout {
 // holds (at least one); a text with more lines scrolls, wrapped again
 // beside the scroll bar, and takes the whole width. A text that does not
 // scroll is as wide as its widest line and the slack, within that width.
-template <Utf16Unit Char, class Measure>
-requires MessageMeasure<Measure, Char> MessageLayout<Char> LayOutMessage(
-    std::basic_string_view<Char> text, const Measure& measure, const MessageRoom& room) {
+template <Utf16Unit Char, MessageMeasure<Char> Measure>
+MessageLayout<Char> LayOutMessage(std::basic_string_view<Char> text, const Measure& measure,
+                                  const MessageRoom& room) {
   const int lineHeight = measure.LineHeight();
   const int averageWidth = measure.AverageCharacterWidth();
   const int tabWidth = kTabStopCharacters * averageWidth;
