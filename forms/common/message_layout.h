@@ -40,7 +40,7 @@ concept Utf16Unit = sizeof(Char) == 2 &&
 //   std::vector<int> Advances(std::basic_string_view<Char> paragraph) const:
 //       the advance in pixels of each unit of `paragraph` (a text without
 //       line breaks, possibly empty), measured as the text is drawn whole;
-//       a unit that draws nothing of its own (the second half of a
+//       a unit that draws nothing of its own (either half of a
 //       surrogate pair, a combining mark) may advance by 0;
 //   std::vector<bool> Combining(std::basic_string_view<Char> paragraph) const:
 //       for each unit of `paragraph`, whether it combines with the one before
