@@ -4,9 +4,11 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
-#include "forms/common/text.h"
+#include "forms/common/message_layout.h"
 #include "forms/win32/internal.h"
 
 namespace forms {
@@ -17,11 +19,6 @@ constexpr int kTextId = 0xFFFF;  // the text's id, as in the system's message bo
 
 // Posted by the box to itself once it is on the screen.
 constexpr UINT kAnnounce = WM_APP;
-
-// The narrowest line, in average characters, on which a system message box
-// wraps its text. Wine's, the narrowest known, wraps at 176 dialog units
-// (44 average characters); Windows' own boxes wrap on lines wider still.
-constexpr int kSystemBoxLineCharacters = 40;
 
 // The free area of the screen the box opens on: its owner's, or the
 // primary one.
@@ -42,7 +39,7 @@ HFONT MessageFont() {
 }
 
 // A screen device context with `font` selected, for measuring; released at
-// destruction.
+// destruction. It is the message's measure of forms/common/message_layout.h.
 class MeasuringContext {
  public:
   explicit MeasuringContext(HFONT font) : dc_(GetDC(nullptr)), previous_(SelectObject(dc_, font)) {}
@@ -84,153 +81,34 @@ class MeasuringContext {
     return extents;
   }
 
+  // Whether each UTF-16 unit of `text` is a nonspacing mark, which combines
+  // with the character before it.
+  std::vector<bool> Combining(std::wstring_view text) const {
+    std::vector<WORD> types(text.size());
+    if (!text.empty()) {
+      GetStringTypeW(CT_CTYPE3, text.data(), static_cast<int>(text.size()), types.data());
+    }
+    std::vector<bool> combining(text.size());
+    for (std::size_t i = 0; i < types.size(); ++i) combining[i] = (types[i] & C3_NONSPACING) != 0;
+    return combining;
+  }
+
  private:
   HDC dc_;
   HGDIOBJ previous_;
 };
 
-bool IsSpace(wchar_t c) { return c == L' ' || c == L'\t'; }
-
-// Whether the system's message box shows `text` whole within `area`,
-// however it wraps it. Any box that fills a line before it starts the next
-// puts a paragraph `total` pixels wide on at most 2 × total / width + 1
-// lines of `width` pixels (two lines in a row hold more than a line's
-// width); counted with twice that, on the narrowest line a system box
-// wraps on, the text must take at most half the area's height, and no word
-// may be wider than that line. A tab or other control character is left to
-// the program's own box, which expands it as it shows it.
-bool CertainlyFitsSystemBox(std::wstring_view text, const RECT& area) {
-  if (std::any_of(text.begin(), text.end(),
-                  [](wchar_t c) { return c < L' ' && !IsLineBreak(c); })) {
-    return false;
-  }
+// Whether the system's message box shows `text` whole on the free area
+// `area` of the screen, in the system's message font.
+bool SystemBoxShowsWhole(std::wstring_view text, const RECT& area) {
   HFONT font = MessageFont();
-  bool fits = true;
+  bool fits = false;
   {
     const MeasuringContext measuring(font);
-    const long long line = kSystemBoxLineCharacters * measuring.AverageCharacterWidth();
-    long long lines = 0;
-    ForEachLine(
-        std::wstring_view(text),
-        [&](std::wstring_view paragraph) {
-          const std::vector<int> advances = measuring.Advances(paragraph);
-          long long total = 0;
-          long long word = 0;
-          for (std::size_t i = 0; i < paragraph.size(); ++i) {
-            total += advances[i];
-            word = paragraph[i] == L' ' ? 0 : word + advances[i];
-            if (word > line) fits = false;
-          }
-          lines += 4 * total / line + 1;
-        },
-        [] {});
-    fits = fits && lines * measuring.LineHeight() <= (area.bottom - area.top) / 2;
+    fits = CertainlyFitsSystemBox(text, measuring, static_cast<int>(area.bottom - area.top));
   }
   DeleteObject(font);
   return fits;
-}
-
-// A text with its lines broken to fit a width, as the box's EDIT shows it.
-struct WrappedText {
-  std::wstring shown;                 // the lines, each ended by CR LF but the last
-  std::vector<std::size_t> inserted;  // where in `shown` a CR LF of the wrapping starts
-  int lines = 0;
-  int widest = 0;  // the widest line in pixels, its trailing spaces left out
-};
-
-// Breaks `paragraph` into lines of at most `width` pixels and appends them to
-// `wrapped`: after a space or tab where the line has one, otherwise inside
-// the word, never before a character that combines with the one before it nor
-// inside a surrogate pair. Spaces at a line's end hang past it; a tab
-// advances to the next multiple of `tabWidth`. Each character is measured
-// once and looked at no more than twice.
-void WrapParagraph(const MeasuringContext& measuring, std::wstring_view paragraph, int width,
-                   int tabWidth, WrappedText& wrapped) {
-  const std::vector<int> advances = measuring.Advances(paragraph);
-  std::vector<WORD> types(paragraph.size());
-  if (!paragraph.empty()) {
-    GetStringTypeW(CT_CTYPE3, paragraph.data(), static_cast<int>(paragraph.size()), types.data());
-  }
-  const auto breaksBefore = [&](std::size_t i) {
-    const wchar_t c = paragraph[i];
-    return !IS_LOW_SURROGATE(c) && (types[i] & C3_NONSPACING) == 0;
-  };
-  const auto endLine = [&](std::size_t from, std::size_t to, int ink, bool last) {
-    wrapped.shown.append(paragraph.substr(from, to - from));
-    wrapped.widest = std::max(wrapped.widest, ink);
-    ++wrapped.lines;
-    if (!last) {
-      wrapped.inserted.push_back(wrapped.shown.size());
-      wrapped.shown += L"\r\n";
-    }
-  };
-  std::size_t start = 0;       // the line's first character
-  std::size_t afterSpace = 0;  // where the line can break at a space; 0 for nowhere
-  int x = 0;                   // the pen after paragraph[start, i)
-  int ink = 0;                 // the pen after the line's last character not a space
-  int inkBeforeSpace = 0;      // `ink` when the line can break at `afterSpace`
-  for (std::size_t i = 0; i < paragraph.size(); ++i) {
-    const wchar_t c = paragraph[i];
-    if (IsSpace(c)) {
-      if (afterSpace <= start || afterSpace != i) inkBeforeSpace = ink;
-      x = c == L'\t' ? (x / tabWidth + 1) * tabWidth : x + advances[i];
-      afterSpace = i + 1;
-      continue;
-    }
-    if (x + advances[i] > width && i > start) {
-      // After the line's last space, else inside the word; where no
-      // character of the line can start the next, the line runs on.
-      std::size_t at = afterSpace > start && breaksBefore(afterSpace) ? afterSpace : i;
-      while (at > start + 1 && !breaksBefore(at)) --at;
-      if (at > start && breaksBefore(at)) {
-        int carried = 0;  // what moves to the next line
-        for (std::size_t j = at; j < i; ++j) carried += advances[j];
-        endLine(start, at, at == afterSpace ? inkBeforeSpace : ink - carried, false);
-        start = at;
-        afterSpace = 0;
-        x = carried;
-        ink = carried;
-      }
-    }
-    x += advances[i];
-    ink = x;
-  }
-  endLine(start, paragraph.size(), ink, true);
-}
-
-WrappedText Wrap(const MeasuringContext& measuring, std::wstring_view text, int width,
-                 int tabWidth) {
-  WrappedText wrapped;
-  wrapped.shown.reserve(text.size() + text.size() / 32 + 2);
-  ForEachLine(
-      std::wstring_view(text),
-      [&](std::wstring_view paragraph) {
-        WrapParagraph(measuring, paragraph, std::max(width, 1), tabWidth, wrapped);
-      },
-      [&] { wrapped.shown += L"\r\n"; });
-  return wrapped;
-}
-
-// `shown[from, to)` without the line breaks the wrapping inserted.
-std::wstring Unwrapped(const WrappedText& wrapped, std::size_t from, std::size_t to) {
-  std::wstring text;
-  auto next =
-      std::lower_bound(wrapped.inserted.begin(), wrapped.inserted.end(), from > 0 ? from - 1 : 0);
-  for (std::size_t at = from; at < to;) {
-    if (next != wrapped.inserted.end() && *next + 2 <= at) {
-      ++next;
-      continue;
-    }
-    if (next != wrapped.inserted.end() && *next <= at) {
-      at = *next + 2;  // inside or at the start of an inserted CR LF
-      ++next;
-      continue;
-    }
-    const std::size_t end = std::min(to, next != wrapped.inserted.end() ? *next : to);
-    text.append(wrapped.shown, at, end - at);
-    at = end;
-  }
-  return text;
 }
 
 void PutOnClipboard(HWND owner, const std::wstring& text) {
@@ -341,26 +219,20 @@ class LongErrorBox {
     const int frameHeight = frame.bottom - frame.top;
     const int textLeft = 2 * margin + iconSize;
 
-    // The text's room: up to three fifths of the screen's width, and its
-    // height less the rest of the box, in whole lines.
-    const MeasuringContext measuring(font_);
-    const int lineHeight = measuring.LineHeight();
-    const int averageWidth = measuring.AverageCharacterWidth();
-    const int tabWidth = 8 * averageWidth;  // an EDIT's tab stops
-    // Room beyond the wrapped lines, should the EDIT measure a line a little
-    // wider than it was measured here.
-    const int slack = averageWidth;
-    const int roomWidth = std::max(areaWidth * 3 / 5, buttonWidth);
-    const int roomHeight = areaHeight - frameHeight - 3 * margin - buttonHeight;
-    const int visibleLines = std::max(1, roomHeight / lineHeight);
-    wrapped_ = Wrap(measuring, text_, roomWidth - slack, tabWidth);
-    const bool scrolls = wrapped_.lines > visibleLines;
-    if (scrolls) wrapped_ = Wrap(measuring, text_, roomWidth - slack - scrollBarWidth, tabWidth);
+    // The text's room: the screen's free area less the rest of the box.
     // The EDIT does not wrap the lines again (ES_AUTOHSCROLL) and has its
     // scroll bar from the start, so that the bar follows the text; it is
     // as high as the lines it shows, so no band is left under them.
-    const int textWidth = scrolls ? roomWidth : std::min(roomWidth, wrapped_.widest + slack);
-    const int textHeight = std::min(wrapped_.lines, visibleLines) * lineHeight;
+    const MessageRoom room{.areaWidth = areaWidth,
+                           .narrowest = buttonWidth,
+                           .height = areaHeight - frameHeight - 3 * margin - buttonHeight,
+                           .scrollBarWidth = scrollBarWidth};
+    const MeasuringContext measuring(font_);
+    MessageLayout<wchar_t> layout = LayOutMessage(std::wstring_view(text_), measuring, room);
+    wrapped_ = std::move(layout.wrapped);
+    const bool scrolls = layout.scrolls;
+    const int textWidth = layout.textWidth;
+    const int textHeight = layout.textHeight;
 
     SetWindowTextW(dialog, title_.c_str());
     HWND icon = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_ICON, margin, margin,
@@ -399,7 +271,7 @@ class LongErrorBox {
   std::wstring text_;
   HWND owner_;
   HFONT font_;
-  WrappedText wrapped_;
+  WrappedMessage<wchar_t> wrapped_;
 };
 
 }  // namespace
@@ -408,7 +280,7 @@ void ShowErrorBox(std::string_view title, std::string_view text, HWND__* owner) 
   const HWND focus = GetFocus();
   const std::wstring wideTitle = win32::Widen(title);
   const std::wstring wideText = win32::Widen(text);
-  if (CertainlyFitsSystemBox(wideText, WorkArea(owner))) {
+  if (SystemBoxShowsWhole(wideText, WorkArea(owner))) {
     const UINT modality = owner != nullptr ? MB_APPLMODAL : MB_TASKMODAL;
     MessageBoxW(owner, wideText.c_str(), wideTitle.c_str(), MB_OK | MB_ICONERROR | modality);
   } else {
