@@ -29,6 +29,12 @@ template <class Char>
 concept Utf16Unit = sizeof(Char) == 2 &&
                     (std::same_as<Char, char16_t> || std::same_as<Char, wchar_t>);
 
+// An answer for each unit of a paragraph, read by the unit's index.
+template <class Flags>
+concept UnitFlags = requires(const Flags& flags, std::size_t i) {
+  { flags[i] } -> std::convertible_to<bool>;
+};
+
 // What a port measures of the font its box shows a message in, for text of
 // Char units:
 //
@@ -42,16 +48,18 @@ concept Utf16Unit = sizeof(Char) == 2 &&
 //       line breaks, possibly empty), measured as the text is drawn whole;
 //       a unit that draws nothing of its own (either half of a
 //       surrogate pair, a combining mark) may advance by 0;
-//   std::vector<bool> Combining(std::basic_string_view<Char> paragraph) const:
-//       for each unit of `paragraph`, whether it combines with the one before
-//       it (a nonspacing mark), so that no line may start with it.
+//   Combining(std::basic_string_view<Char> paragraph) const: for each unit
+//       of `paragraph`, by its index, whether it combines with the one before
+//       it (a nonspacing mark), so that no line may start with it; a
+//       std::vector<bool>, or any UnitFlags (a test's, which counts what is
+//       asked of it).
 template <class Measure, class Char>
 concept MessageMeasure = Utf16Unit<Char> &&
     requires(const Measure& measure, std::basic_string_view<Char> paragraph) {
   { measure.LineHeight() } -> std::convertible_to<int>;
   { measure.AverageCharacterWidth() } -> std::convertible_to<int>;
   { measure.Advances(paragraph) } -> std::same_as<std::vector<int>>;
-  { measure.Combining(paragraph) } -> std::same_as<std::vector<bool>>;
+  { measure.Combining(paragraph) } -> UnitFlags;
 };
 
 // The narrowest line, in average characters, on which a system message box
@@ -131,7 +139,7 @@ template <Utf16Unit Char, MessageMeasure<Char> Measure>
 void WrapParagraph(const Measure& measure, std::basic_string_view<Char> paragraph, int width,
                    int tabWidth, WrappedMessage<Char>& wrapped) {
   const std::vector<int> advances = measure.Advances(paragraph);
-  const std::vector<bool> combining = measure.Combining(paragraph);
+  const auto combining = measure.Combining(paragraph);
   const auto breaksBefore = [&](std::size_t i) {
     return !IsLowSurrogate(paragraph[i]) && !combining[i];
   };
@@ -147,26 +155,45 @@ void WrapParagraph(const Measure& measure, std::basic_string_view<Char> paragrap
   };
   std::size_t start = 0;       // the line's first unit
   std::size_t afterSpace = 0;  // where the line can break at a space; 0 for nowhere
-  int x = 0;                   // the pen after paragraph[start, i)
-  int ink = 0;                 // the pen after the line's last unit not a space
-  int inkBeforeSpace = 0;      // `ink` when the line can break at `afterSpace`
+  // The last unit before paragraph[i] that a line may start with, 0 for
+  // none: kept as the units pass rather than sought back from each unit
+  // that does not fit, which over a long run of marks would take time
+  // growing with the square of its length. A value <= `start` is not on
+  // the line.
+  std::size_t lastStarter = 0;
+  int x = 0;               // the pen after paragraph[start, i)
+  int ink = 0;             // the pen after the line's last unit not a space
+  int inkBeforeSpace = 0;  // `ink` before the line's last run of spaces
   for (std::size_t i = 0; i < paragraph.size(); ++i) {
     const Char c = paragraph[i];
+    const bool starts = breaksBefore(i);
     if (IsWrapSpace(c)) {
       if (afterSpace <= start || afterSpace != i) inkBeforeSpace = ink;
       x = c == Char('\t') ? (x / tabWidth + 1) * tabWidth : x + advances[i];
       afterSpace = i + 1;
+      if (starts) lastStarter = i;
       continue;
     }
     if (x + advances[i] > width && i > start) {
-      // After the line's last space, else inside the word; where no unit of
-      // the line can start the next, the line runs on.
-      std::size_t at = afterSpace > start && breaksBefore(afterSpace) ? afterSpace : i;
-      while (at > start + 1 && !breaksBefore(at)) --at;
-      if (at > start && breaksBefore(at)) {
+      // After the line's last space, else inside the word before the nearest
+      // unit that can start the next line; where the line has none, it runs
+      // on.
+      std::size_t at = lastStarter;
+      if (afterSpace > start && breaksBefore(afterSpace)) {
+        at = afterSpace;
+      } else if (starts) {
+        at = i;
+      }
+      if (at > start) {
         int carried = 0;  // what moves to the next line
         for (std::size_t j = at; j < i; ++j) carried += advances[j];
-        endLine(start, at, at == afterSpace ? inkBeforeSpace : ink - carried, false);
+        // A line broken after its spaces, or before the last of them with
+        // the mark that follows it, ends in spaces: its width is the ink
+        // before them, as the pen less what moves on would also take off a
+        // space that the ink never counted.
+        endLine(start, at,
+                at == afterSpace || IsWrapSpace(paragraph[at]) ? inkBeforeSpace : ink - carried,
+                false);
         start = at;
         afterSpace = 0;
         x = carried;
@@ -175,6 +202,7 @@ void WrapParagraph(const Measure& measure, std::basic_string_view<Char> paragrap
     }
     x += advances[i];
     ink = x;
+    if (starts) lastStarter = i;
   }
   endLine(start, paragraph.size(), ink, true);
 }
@@ -192,7 +220,8 @@ void WrapParagraph(const Measure& measure, std::basic_string_view<Char> paragrap
 // has none the line runs on past `width`; a unit wider than `width` takes
 // a line of its own. Spaces at a line's end hang past `width` and stay on
 // that line; a tab advances the pen to the next multiple of `tabWidth`
-// (> 0). Each unit is measured once.
+// (> 0). Each unit is measured once, and the time the wrapping takes grows
+// with the text's length and no faster.
 template <Utf16Unit Char, MessageMeasure<Char> Measure>
 WrappedMessage<Char> WrapMessage(std::basic_string_view<Char> text, const Measure& measure,
                                  int width, int tabWidth) {

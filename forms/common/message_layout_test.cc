@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace forms {
@@ -60,6 +61,40 @@ class FakeMeasure {
 };
 
 static_assert(MessageMeasure<FakeMeasure, char16_t>);
+
+// The same font, counting each time the wrapping asks whether a unit
+// combines: a wrapping that walks back over a line for every unit that does
+// not fit asks about each unit of a long line many times over.
+class CountingMeasure : public FakeMeasure {
+ public:
+  // Combining's answers, each read counted.
+  class Flags {
+   public:
+    Flags(std::vector<bool> combining, std::size_t& asked)
+        : combining_(std::move(combining)), asked_(&asked) {}
+
+    bool operator[](std::size_t i) const {
+      ++*asked_;
+      return combining_[i];
+    }
+
+   private:
+    std::vector<bool> combining_;
+    std::size_t* asked_;
+  };
+
+  Flags Combining(std::u16string_view paragraph) const {
+    return Flags(FakeMeasure::Combining(paragraph), asked_);
+  }
+
+  // How many times a unit's answer has been read.
+  std::size_t Asked() const { return asked_; }
+
+ private:
+  mutable std::size_t asked_ = 0;
+};
+
+static_assert(MessageMeasure<CountingMeasure, char16_t>);
 
 // The wrapped lines as a case writes them: each CR LF the wrapping inserted
 // as "|" (the text's own line breaks stay CR LF), once it is checked to be
@@ -148,6 +183,10 @@ TEST(WrapMessageTest, KeepsCombiningMarksAndSurrogatePairsWithTheirBase) {
       {"a pair wider than the line runs on", u"\U0001F600", 10, u"\U0001F600", 1, 20},
       {"a mark after a space: the line breaks before the space, inside the word after it",
        u"ab \u0301cd", 30, u"ab| \u0301c|d", 3, 25},
+      {"a line that breaks before a space and its mark is as wide as its ink", u"abcd \u0301", 45,
+       u"abcd| \u0301", 2, 40},
+      {"and the spaces it keeps at its end are no part of its width", u"abcd  \u0301\u0301", 65,
+       u"abcd | \u0301\u0301", 2, 40},
   };
   CheckWrapping(cases);
 }
@@ -195,6 +234,31 @@ TEST(WrapMessageTest, MeasuresEachUnitOnce) {
     ForEachLine(
         std::u16string_view(text), [&](std::u16string_view line) { units += line.size(); }, [] {});
     EXPECT_EQ(measure.Measured(), units) << text.size() << " units";
+  }
+}
+
+TEST(WrapMessageTest, AsksWhetherAUnitCombinesAFewTimesAtMost) {
+  // A few questions per unit keep the wrapping's cost in step with the
+  // text's length, as long as a user may paste; walking back to the line's
+  // start for each mark of a run of 2,000 asks a thousand per unit.
+  constexpr std::size_t kQuestionsPerUnit = 3;
+  const std::u16string marks(2000, u'\u0301');
+  const struct {
+    const char* why;
+    std::u16string text;
+    int width;
+  } cases[] = {
+      {"a run of marks after a letter, each past the width", u"a" + marks, 30},
+      {"after a space, the line broken before it", u"ab " + marks, 30},
+      {"after a word that starts a wrapped line", u"aaaa bbbb" + marks, 50},
+      {"in each paragraph", u"a" + marks + u"\nb" + marks, 30},
+      {"after a surrogate pair", u"\U0001F600" + marks, 30},
+  };
+  for (const auto& [why, text, width] : cases) {
+    SCOPED_TRACE(why);
+    const CountingMeasure measure;
+    WrapMessage(std::u16string_view(text), measure, width, 8 * kAverage);
+    EXPECT_LE(measure.Asked(), kQuestionsPerUnit * text.size());
   }
 }
 
@@ -361,6 +425,8 @@ TEST(LayOutMessageTest, TakesUpToThreeFifthsOfTheAreaAndScrollsBeyondItsHeight) 
        300,
        12,
        2},
+      {"a line broken before a space and its mark sets the width with all its ink",
+       std::u16string(28, u'a') + u" \u0301", kRoom, false, 290, 24, 2},
       {"a narrow area: as wide as the OK button",
        std::u16string(20, u'a'),
        {.areaWidth = 100, .narrowest = 88, .height = 125, .scrollBarWidth = 17},
