@@ -185,8 +185,13 @@ void WrapParagraph(const Measure& measure, std::basic_string_view<Char> paragrap
         at = i;
       }
       if (at > start) {
-        int carried = 0;  // what moves to the next line
-        for (std::size_t j = at; j < i; ++j) carried += advances[j];
+        // What moves to the next line, laid out from its start: a tab that
+        // moves with it goes to the new line's first stop.
+        int carried = 0;
+        for (std::size_t j = at; j < i; ++j) {
+          carried = paragraph[j] == Char('\t') ? (carried / tabWidth + 1) * tabWidth
+                                               : carried + advances[j];
+        }
         // A line broken after its spaces, or before the last of them with
         // the mark that follows it, ends in spaces: its width is the ink
         // before them, as the pen less what moves on would also take off a

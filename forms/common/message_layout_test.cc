@@ -208,6 +208,8 @@ TEST(WrapMessageTest, AdvancesATabToTheNextTabStopOfItsLine) {
       {"a tab is a place to break, and hangs", u"a\tb\tc", 100, u"a\tb\t|c", 2, 90},
       {"the stops count from the line's start, not the paragraph's", u"aaaaaaa bb\tc", 95,
        u"aaaaaaa |bb\tc", 2, 90},
+      {"a tab that moves to the next line with its mark goes to that line's first stop",
+       u"abcd\t\u0301efgh", 45, u"abcd|\t\u0301|efgh", 3, 85},
   };
   CheckWrapping(cases);
 }
