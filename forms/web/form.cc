@@ -93,6 +93,12 @@ bool TForm::Shown() const {
 
 void TForm::Show() {
   web::Document().set("title", std::string(Description().caption));
+  // The page's first view of this form, if it has one, goes in the same
+  // frame as the form comes: one of them is on the screen at any time, and
+  // never two sets of controls for a screen reader.
+  const val firstView = web::Document().call<val>(
+      "querySelector", "[data-forms-first-view=\"" + std::string(Description().name) + "\"]");
+  if (!firstView.isNull()) firstView.call<void>("remove");
   element_["classList"].call<void>("remove", val("forms-hidden"));
   if (ActiveControl() == nullptr) SelectNext(nullptr, true);
 }

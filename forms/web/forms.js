@@ -54,4 +54,15 @@ if (typeof document == 'object') {
     });
     Promise.all(loads).then(function () { removeRunDependency('forms-fonts'); });
   });
+  // Making the forms holds the page's thread for a while: a page that shows
+  // a first view of its form (forms/tools/ui_to_first_view.py) has it on
+  // the screen before the program starts. A page out of sight paints
+  // nothing and waits for nothing.
+  Module['preRun'].push(function () {
+    if (document.visibilityState !== 'visible') return;
+    addRunDependency('forms-first-frame');
+    requestAnimationFrame(function () {
+      setTimeout(function () { removeRunDependency('forms-first-frame'); }, 0);
+    });
+  });
 }

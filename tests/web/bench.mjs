@@ -2,7 +2,9 @@
 // to the first contentful paint of the program's page against a bare page
 // with one label, both served the same way from the loopback, each load in
 // a fresh browser context (nothing cached, no service worker yet), in pairs
-// run in alternating order; click-to-box, the time from a click on
+// run in alternating order, with the time until the program's own form is
+// shown in the same loads (the first paint may be the page's first view of
+// the window, drawn before the program runs); click-to-box, the time from a click on
 // «Вычислить» to the frame that shows the error box, for distances of
 // 1,000, 10,000 and 32,767 digits, as scripts/bench-error-box measures the
 // desktop programs; and what the page loads, as it is and compressed
@@ -53,15 +55,29 @@ const quartiles = (values) => {
 const browser = await Browser.open({folder: served});
 
 // The time from the navigation's start to the first contentful paint, in
-// milliseconds, of `path` in a fresh context.
-async function firstPaint(path, ready) {
+// milliseconds, of `path` in a fresh context; with `started`, an expression
+// true once the page's program has shown its form, also the time to that
+// (noted by an observer that the browser puts into the page before its own
+// scripts, in every load of that page alike).
+async function firstPaint(path, ready, started) {
   const page = await browser.newPage();
   try {
+    if (started) {
+      await page.send('Page.addScriptToEvaluateOnNewDocument', {source: `
+        new MutationObserver((changes, observer) => {
+          if (!(${started})) return;
+          window.programStarted = performance.now();
+          observer.disconnect();
+        }).observe(document, {subtree: true, childList: true, attributes: true});`});
+    }
     await page.open(new URL(path, browser.url).href, ready, path);
     await page.waitFor(`performance.getEntriesByName('first-contentful-paint').length > 0`,
                        `the first contentful paint of ${path}`);
-    return await page.evaluate(
+    const paint = await page.evaluate(
         `performance.getEntriesByName('first-contentful-paint')[0].startTime`);
+    if (!started) return {paint};
+    await page.waitFor(`window.programStarted !== undefined`, `the program of ${path} to start`);
+    return {paint, started: await page.evaluate(`window.programStarted`)};
   } finally {
     await page.dispose();
   }
@@ -97,10 +113,11 @@ async function clickToBox(page, length) {
   return times;
 }
 
-const program = ['page/', `document.getElementById('TForm1') !== null &&
-    !document.getElementById('TForm1').classList.contains('forms-hidden')`];
+const shown = `document.getElementById('TForm1') !== null &&
+    !document.getElementById('TForm1').classList.contains('forms-hidden')`;
+const program = ['page/', shown, shown];
 const bare = ['bare.html', `document.readyState === 'complete'`];
-const times = {program: [], bare: []};
+const times = {program: [], bare: [], started: []};
 const ratios = [];
 const boxes = new Map();
 try {
@@ -110,9 +127,10 @@ try {
                         : [['program', program], ['bare', bare]];
     const pair = {};
     for (const [name, target] of order) pair[name] = await firstPaint(...target);
-    times.program.push(pair.program);
-    times.bare.push(pair.bare);
-    ratios.push(pair.program / pair.bare);
+    times.program.push(pair.program.paint);
+    times.bare.push(pair.bare.paint);
+    times.started.push(pair.program.started);
+    ratios.push(pair.program.paint / pair.bare.paint);
   }
   const page = await browser.newPage();
   try {
@@ -132,6 +150,9 @@ console.log(`  program page  median ${ms(median(times.program))} ms`);
 console.log(`  bare label    median ${ms(median(times.bare))} ms`);
 console.log(`  ratio within pairs: min, quartile, median, quartile, max = ${
   quartiles(ratios).map((r) => r.toFixed(2)).join(', ')}`);
+// What the first paint may show before the program runs (the page's first
+// view of the window), the time until the program's own form is there.
+console.log(`  the program's form shown, median ${ms(median(times.started))} ms (same loads)`);
 
 console.log(`click-to-box, ${clicks} clicks per length (ms: median, fastest, slowest):`);
 for (const [length, values] of boxes) {

@@ -173,6 +173,45 @@ const cases = [
           `Array.from(document.querySelectorAll('#TForm1 > *'), (e) => getComputedStyle(e).font)`);
       for (const font of fonts) assert.match(font, /^15px (\/ \d+px )?"Times New Roman", "Liberation Serif"$/);
     }],
+  ['the first view shows each control where the program puts it, inert, until the program replaces it',
+    async (page) => {
+      // Each control of a form, in the form's order: its place in the form's
+      // client area, and its text with the place of the text itself (the
+      // program sizes a label to its text rounded up to the pixel).
+      const controls = (form) => `(() => {
+        const form = ${form};
+        const box = form.getBoundingClientRect();
+        const place = (r) => [r.left - box.left, r.top - box.top, r.width, r.height];
+        return Array.from(form.children, (e) => {
+          const text = document.createRange();
+          text.selectNodeContents(e);
+          return [e.tagName, ...place(e.getBoundingClientRect()).slice(0, e.tagName === 'SPAN' ? 2 : 4),
+                  e.tagName === 'INPUT' ? e.value : e.textContent,
+                  ...(e.tagName === 'INPUT' ? [] : place(text.getBoundingClientRect()))];
+        });
+      })()`;
+      const program = await page.evaluate(controls(`document.getElementById('TForm1')`));
+      assert.equal(await page.evaluate(`document.querySelectorAll('.forms-first-view').length`), 0,
+                   'the first view is gone once the program shows its form');
+      // The first view alone: a page whose program cannot load.
+      const still = await page.browser.newPage();
+      try {
+        await still.send('Network.enable');
+        await still.send('Network.setBlockedURLs', {urls: ['*/speed.wasm']});
+        await still.open(page.browser.url, `document.readyState === 'complete' &&
+            document.fonts.status === 'loaded'`, 'the page without its program');
+        const view = `document.querySelector('.forms-first-view')`;
+        assert.deepEqual(await still.evaluate(controls(view)), program);
+        assert.deepEqual(await still.evaluate(`[${view}.inert, document.activeElement === document.body,
+                                                document.title]`), [true, true, kCaption]);
+        const nodes = (await still.send('Accessibility.getFullAXTree')).nodes;
+        const controlsHeard = nodes.filter(
+            (n) => ['textbox', 'button', 'StaticText'].includes(n.role?.value) && !n.ignored);
+        assert.deepEqual(controlsHeard.map((n) => n.name?.value), []);
+      } finally {
+        await still.dispose();
+      }
+    }],
   ['the form keeps its designed size, and scrolls where the window is smaller',
     async (page) => {
       const size = `(() => { const f = document.getElementById('TForm1');
