@@ -381,6 +381,32 @@ TEST_F(FormsTest, TheFocusComesBackWhenTheWindowIsActiveAgain) {
   EXPECT_EQ(Focused(*form_), form_->PressButton);
 }
 
+// ---- What a screen reader is told
+
+TEST_F(FormsTest, ControlsAreNamedForScreenReaders) {
+  const struct {
+    const char* concern;
+    const forms::TObject* control;
+    std::string_view name;
+  } cases[] = {
+      {"an edit box by its label", form_->NameEdit, "Имя:"},
+      {"the other edit box by its own label", form_->NumberEdit, "Число:"},
+      {"a button by its caption", form_->PressButton, "Нажать"},
+      {"the other button too", form_->FailButton, "Ошибка"},
+      {"a label by its caption", form_->Heading, "Проверка библиотеки форм"},
+  };
+  for (const auto& named : cases) {
+    SCOPED_TRACE(named.concern);
+    EXPECT_EQ(forms::testing::AccessibleName(*named.control), named.name);
+  }
+}
+
+TEST_F(FormsTest, AnEditBoxKeepsItsLabelsNameWhateverItHolds) {
+  forms::testing::TypeText("Пётр");
+  ASSERT_EQ(form_->NameEdit->Text(), "Пётр");
+  EXPECT_EQ(forms::testing::AccessibleName(*form_->NameEdit), "Имя:");
+}
+
 // ---- Pasting: an edit box keeps the pasted text up to its first line break
 
 TEST_F(FormsTest, PastedTextKeepsItsFirstLine) {

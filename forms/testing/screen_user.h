@@ -111,6 +111,11 @@ bool IsShown(const TForm& form);
 // button's caption), in UTF-8, with each line break it shows as "\n".
 std::string ShownText(const TObject& control);
 
+// The name a screen reader gives `control`, in UTF-8: an edit box is named
+// by the caption of the label whose focus control it is, a button by its
+// caption.
+std::string AccessibleName(const TObject& control);
+
 // Whether the label `control` breaks its lines at word boundaries to keep
 // within its width.
 bool WrapsWords(const TObject& control);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetricsF>
@@ -206,6 +207,16 @@ std::string ShownText(const TObject& control) {
   }
   ADD_FAILURE() << "a control of no known class";
   return {};
+}
+
+std::string AccessibleName(const TObject& control) {
+  QAccessibleInterface* accessible =
+      QAccessible::queryAccessibleInterface(const_cast<QWidget*>(&Widget(control)));
+  if (accessible == nullptr || !accessible->isValid()) {
+    ADD_FAILURE() << "a control a screen reader cannot see";
+    return {};
+  }
+  return accessible->text(QAccessible::Name).toStdString();
 }
 
 bool WrapsWords(const TObject& control) {
