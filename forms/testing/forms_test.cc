@@ -221,9 +221,55 @@ TEST_F(FormsTest, LayoutFollowsTheDensity) {
   }
 }
 
-TEST_F(FormsTest, ALabelShowsEachLineBreakOfItsCaption) {
+// A caption is kept exactly as set, and shown with each carriage return,
+// line feed or CR LF starting a line; a self-sizing label takes a line for
+// each.
+TEST_F(FormsTest, ALabelKeepsItsCaptionAndShowsEachLineBreakAsOne) {
   EXPECT_EQ(form_->Lines->Caption(), kLines);
   EXPECT_EQ(ShownText(*form_->Lines), kLinesShown);
+  const struct {
+    const char* concern;
+    std::string_view caption;
+    std::string_view shown;
+    int lines;
+  } cases[] = {
+      {"carriage returns", "a\rb\rc", "a\nb\nc", 3},
+      {"CR LF is one break", "a\r\nb", "a\nb", 2},
+      {"line feed", "a\nb", "a\nb", 2},
+      {"each kind in one caption", "a\nb\r\nc", "a\nb\nc", 3},
+      {"LF CR is two", "a\n\rb", "a\n\nb", 3},
+      {"two carriage returns are two", "a\r\rb", "a\n\nb", 3},
+      {"trailing space kept", "a \rb", "a \nb", 2},
+      {"none", "abc", "abc", 1},
+      {"UTF-8", "Время: 12 мин 70 сек \rСкорость", "Время: 12 мин 70 сек \nСкорость", 2},
+      {"an ampersand is text", "R&D", "R&D", 1},
+  };
+  const int line = forms::testing::TextExtent(*form_, "a").height;
+  for (const auto& caption : cases) {
+    SCOPED_TRACE(caption.concern);
+    form_->Lines->SetCaption(caption.caption);
+    EXPECT_EQ(form_->Lines->Caption(), caption.caption);
+    EXPECT_EQ(ShownText(*form_->Lines), caption.shown);
+    const int height = forms::testing::Place(*form_->Lines).height;
+    EXPECT_GE(height, caption.lines * line) << "every line shows";
+    EXPECT_LT(height, (caption.lines + 1) * line) << "no more than its lines";
+  }
+}
+
+TEST_F(FormsTest, AFixedLabelKeepsItsBoxWhateverItsCaption) {
+  const Bounds designed = forms::testing::Place(*form_->Status);
+  const std::string_view captions[] = {
+      "",
+      "Одна строка",
+      "Слова, которых больше, чем помещается в одну строку этой надписи, и ещё, и ещё",
+      "1\r2\r3\r4\r5\r6\r7\r8\r9\r10",
+  };
+  for (const std::string_view caption : captions) {
+    SCOPED_TRACE(std::string(caption));
+    form_->Status->SetCaption(caption);
+    EXPECT_EQ(form_->Status->Caption(), caption);
+    EXPECT_EQ(forms::testing::Place(*form_->Status), designed);
+  }
 }
 
 TEST_F(FormsTest, ScrollBarsAppearOnlyWhenTheControlsDoNotFit) {
