@@ -473,6 +473,36 @@ TEST_F(FormsTest, PastedTextKeepsItsFirstLine) {
   }
 }
 
+// Where the caret or the selection is: what was before it and after it stays.
+TEST_F(FormsTest, PastedTextGoesWhereTheCaretIs) {
+  const struct {
+    const char* concern;
+    std::string_view before;
+    int selectionStart;
+    int selectionLength;
+    std::string_view clipboard;
+    std::string_view after;
+  } cases[] = {
+      {"trailing LF", "", 0, 0, "4,30\n", "4,30"},
+      {"trailing CR LF", "", 0, 0, "4,30\r\n", "4,30"},
+      {"second line dropped", "", 0, 0, "12,7\nabc", "12,7"},
+      {"CR alone", "", 0, 0, "12,7\rabc", "12,7"},
+      {"over a selection, text after the caret kept", "100", 0, 2, "25\n", "250"},
+      {"into the middle", "1,5", 1, 0, "2\r\n3\n4", "12,5"},
+      {"starting with a break: nothing", "100", 3, 0, "\nabc", "100"},
+      {"tab goes in", "", 0, 0, "1\t2", "1\t2"},
+      {"spaces go in", "", 0, 0, " 12,7 ", " 12,7 "},
+  };
+  for (const auto& pasted : cases) {
+    SCOPED_TRACE(pasted.concern);
+    form_->NumberEdit->SetText(pasted.before);
+    forms::testing::Focus(*form_->NumberEdit);
+    forms::testing::Select(*form_->NumberEdit, pasted.selectionStart, pasted.selectionLength);
+    forms::testing::Paste(pasted.clipboard);
+    EXPECT_EQ(form_->NumberEdit->Text(), pasted.after);
+  }
+}
+
 // ---- The error box: an error that leaves a handler shows in it, and the
 // form carries on
 

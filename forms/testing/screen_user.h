@@ -77,6 +77,11 @@ const TObject* Focused(const TForm& form);
 // Selects the whole text of `edit`.
 void SelectAll(TEdit& edit);
 
+// Selects `length` characters of `edit`'s text from `start` (counted in
+// UTF-16 code units, as both toolkits count), with the caret at its end; a
+// `length` of 0 puts the caret at `start`.
+void Select(TEdit& edit, int start, int length);
+
 // The text selected in `edit`, in UTF-8.
 std::string SelectedText(const TEdit& edit);
 

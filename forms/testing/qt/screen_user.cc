@@ -154,6 +154,14 @@ const TObject* Focused(const TForm& form) {
 
 void SelectAll(TEdit& edit) { Widget(&edit)->selectAll(); }
 
+void Select(TEdit& edit, int start, int length) {
+  if (length == 0) {
+    Widget(&edit)->setCursorPosition(start);
+  } else {
+    Widget(&edit)->setSelection(start, length);
+  }
+}
+
 std::string SelectedText(const TEdit& edit) { return Widget(&edit)->selectedText().toStdString(); }
 
 bool ShowsAsDefault(const TButton& button) { return Widget(&button)->isDefault(); }

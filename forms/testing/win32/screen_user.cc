@@ -172,6 +172,11 @@ const TObject* Focused(const TForm& form) {
 
 void SelectAll(TEdit& edit) { SendMessageW(win32::Access::Handle(edit), EM_SETSEL, 0, -1); }
 
+void Select(TEdit& edit, int start, int length) {
+  SendMessageW(win32::Access::Handle(edit), EM_SETSEL, static_cast<WPARAM>(start),
+               static_cast<LPARAM>(start + length));
+}
+
 std::string SelectedText(const TEdit& edit) {
   DWORD start = 0;
   DWORD end = 0;
