@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -129,14 +130,22 @@ class TTestForm : public forms::TForm {
   forms::TButton* FailButton = nullptr;
 
   int presses = 0;
+  int failures = 0;
   std::string failure = "Отказ";
+  // What FailButtonClick throws: by default a std::runtime_error of
+  // `failure`.
+  std::function<void()> fail;
 
   void PressButtonClick(forms::TObject* /*Sender*/) {
     ++presses;
     Status->SetCaption("Нажата " + std::to_string(presses));
   }
 
-  void FailButtonClick(forms::TObject* /*Sender*/) { throw std::runtime_error(failure); }
+  void FailButtonClick(forms::TObject* /*Sender*/) {
+    ++failures;
+    if (fail) fail();
+    throw std::runtime_error(failure);
+  }
 
   explicit TTestForm(const forms::FormKey& key) : forms::TForm(key, kTestForm) {
     Field("Heading", Heading);
@@ -546,6 +555,40 @@ TEST_F(FormsTest, AnErrorShowsInTheErrorBoxAndTheFormCarriesOn) {
     const int presses = form_->presses;
     form_->PressButton->Click();
     EXPECT_EQ(form_->presses, presses + 1);
+  }
+}
+
+// Whatever a handler throws, the box shows a message, and the next click
+// runs the handler again.
+TEST_F(FormsTest, AnyErrorLeavingAHandlerShowsInTheErrorBox) {
+  const struct {
+    const char* concern;
+    std::function<void()> fail;
+    std::string shown;
+  } cases[] = {
+      {"standard exception", [] { throw std::runtime_error("Something went wrong"); },
+       "Something went wrong."},
+      {"message with a full stop", [] { throw std::invalid_argument("Already ends."); },
+       "Already ends."},
+      {"empty message", [] { throw std::runtime_error(""); }, ""},
+      {"not a standard exception", [] { throw 42; }, "Unknown error."},
+  };
+  for (const auto& failing : cases) {
+    SCOPED_TRACE(failing.concern);
+    form_->fail = failing.fail;
+    const int failures = form_->failures;
+    const auto box =
+        WhileErrorBoxOpens([&] { forms::testing::ClickWithMouse(*form_->FailButton); });
+    ASSERT_TRUE(box.shown);
+    EXPECT_TRUE(box.text == failing.shown) << "shown: " << box.text;
+    EXPECT_EQ(box.title, "forms_test");
+    EXPECT_TRUE(box.stopIcon);
+    EXPECT_TRUE(box.oneOkButton);
+    EXPECT_TRUE(box.modal) << "the window took input while the box was open";
+    // Back in the event loop, the next click runs the handler again.
+    EXPECT_TRUE(WhileErrorBoxOpens([&] { form_->FailButton->Click(); }).shown);
+    EXPECT_EQ(form_->failures, failures + 2);
+    EXPECT_TRUE(forms::testing::IsShown(*form_));
   }
 }
 
