@@ -1,10 +1,12 @@
 // The main window as the user meets it, on every port: what it shows and
-// where, at each density, the keyboard and the focus, the default button,
-// pasting, the error box, the decimal symbol and closing. Written against the
-// forms API and the user at the screen (forms/testing/screen_user.h), so the same
-// tests run on Qt (offscreen, comma as decimal symbol) and on Win32 (under
-// Wine, in the Russian format). What exists on one platform only stays in
-// that port's tests.
+// where, the calculation and its report, its errors in the error box, the
+// decimal symbol and closing. Written against the forms API and the user at
+// the screen (forms/testing/screen_user.h), so the same tests run on Qt
+// (offscreen, comma as decimal symbol) and on Win32 (under Wine, in the
+// Russian format). What holds for every form (the keyboard and the focus,
+// the default button, pasting, scrolling, density, the error box's parts)
+// is the forms library's own suite's, forms/testing/forms_test.cc; what
+// exists on one platform only stays in that port's tests.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -32,9 +34,6 @@ void PrintTo(const Bounds& bounds, std::ostream* out) {
 namespace {
 
 using forms::Bounds;
-using forms::testing::Focused;
-using forms::testing::Key;
-using forms::testing::Press;
 using forms::testing::ShownText;
 using forms::testing::WhileErrorBoxOpens;
 
@@ -84,12 +83,6 @@ class Form1Test : public ::testing::Test {
     form_->Button1->Click();
   }
 
-  // Tab until `control` has the focus, as the user would reach it.
-  void TabTo(const forms::TObject* control) {
-    for (int step = 0; step < 4 && Focused(*form_) != control; ++step) Press(Key::kTab);
-    ASSERT_EQ(Focused(*form_), control);
-  }
-
   mainwindow::testing::Form1Fixture form_;
 };
 
@@ -122,210 +115,30 @@ TEST_F(Form1Test, FieldsAreTheDesignedControlsShowingTheirTexts) {
   EXPECT_EQ(form_->Button2->Caption(), "Завершить");
 }
 
-// At every density the tests can give the window: the font's height follows
-// the density; every control's edges follow the height of "0" in it, against
-// the designed 17 pixels; the edit boxes are that height plus 8 pixels high,
-// the self-sizing labels fit their texts; the window itself keeps its
-// designed place and size.
-TEST_F(Form1Test, LayoutFollowsTheDensity) {
-  for (const int density : forms::testing::DensitiesToTry(*form_)) {
-    SCOPED_TRACE(std::to_string(density) + " dpi");
-    forms::testing::MoveToDensity(*form_, density);
-    EXPECT_EQ(forms::testing::PixelsPerInch(*form_), density);
-    EXPECT_EQ(forms::testing::FontHeight(*form_), forms::ScaleByRatio(15, density, 96));
-    const int textHeight = forms::testing::TextHeight(*form_);
-    if (density == 96) {
-      EXPECT_EQ(textHeight, kDesignedTextHeight);
+// At the density the test runs in (its environment chooses it): every
+// control stands at its designed place, its edges scaled by the height of
+// "0" in the window's font against the designed 17 pixels, the self-sizing
+// labels fitted to their texts and the edit boxes that height plus 8 pixels
+// high. How every form follows the density is the forms library's own
+// suite's (forms/testing/forms_test.cc).
+TEST_F(Form1Test, TheControlsStandAtTheirDesignedPlaces) {
+  const int textHeight = forms::testing::TextHeight(*form_);
+  if (forms::testing::PixelsPerInch(*form_) == 96) {
+    EXPECT_EQ(textHeight, kDesignedTextHeight);
+  }
+  for (const DesignedControl& designed : kControls) {
+    SCOPED_TRACE(designed.name);
+    const forms::TObject& control = *form_->FindComponent(designed.name);
+    Bounds expected = forms::ScaleBounds(designed.bounds, textHeight, kDesignedTextHeight);
+    if (designed.kind == Kind::kFittedLabel) {
+      const Bounds extent = forms::testing::TextExtent(*form_, designed.text);
+      expected.width = extent.width;
+      expected.height = extent.height;
+    } else if (designed.kind == Kind::kEdit) {
+      expected.height = textHeight + 8;
     }
-    EXPECT_EQ(forms::testing::Frame(*form_), kFrame);
-    for (const DesignedControl& designed : kControls) {
-      SCOPED_TRACE(designed.name);
-      const forms::TObject& control = *form_->FindComponent(designed.name);
-      EXPECT_TRUE(forms::testing::UsesFormsFont(control, *form_));
-      const Bounds scaled = forms::ScaleBounds(designed.bounds, textHeight, kDesignedTextHeight);
-      Bounds expected = scaled;
-      if (designed.kind == Kind::kFittedLabel) {
-        const Bounds extent = forms::testing::TextExtent(*form_, designed.text);
-        expected.width = extent.width;
-        expected.height = extent.height;
-      } else if (designed.kind == Kind::kEdit) {
-        expected.height = textHeight + 8;
-      }
-      EXPECT_EQ(forms::testing::Place(control), expected);
-      EXPECT_EQ(forms::testing::WrapsWords(control), designed.kind == Kind::kFixedLabel);
-    }
-  }
-}
-
-TEST_F(Form1Test, ScrollBarsAppearOnlyWhenTheControlsDoNotFit) {
-  using forms::testing::ShownScrollBars;
-  EXPECT_EQ(ShownScrollBars(*form_), (forms::testing::ScrollBars{false, false}));
-  forms::testing::Resize(*form_, 300, 200);
-  EXPECT_EQ(ShownScrollBars(*form_), (forms::testing::ScrollBars{true, true}));
-  // Scrolled to the end, the controls' far edges (Button1's and Button2's
-  // right, Button2's and Label4's bottom) meet the client area's.
-  forms::testing::ScrollToTheEnd(*form_);
-  const Bounds client = forms::testing::ClientArea(*form_);
-  EXPECT_EQ(forms::testing::PlaceInWindow(*form_->Button2).Right(), client.width);
-  EXPECT_EQ(forms::testing::PlaceInWindow(*form_->Button2).Bottom(), client.height);
-  EXPECT_EQ(forms::testing::PlaceInWindow(*form_->Label4).Bottom(), client.height);
-  // Enlarged, the window only gains space: the controls are back where they
-  // were designed.
-  forms::testing::Resize(*form_, 900, 700);
-  EXPECT_EQ(ShownScrollBars(*form_), (forms::testing::ScrollBars{false, false}));
-  EXPECT_EQ(forms::testing::PlaceInWindow(*form_->Button2), (Bounds{328, 224, 121, 25}));
-  EXPECT_EQ(forms::testing::Place(*form_->Button2), (Bounds{328, 224, 121, 25}));
-}
-
-// ---- The keyboard and the focus
-
-TEST_F(Form1Test, StartsInTheDistanceWithItsTextSelectedForTyping) {
-  EXPECT_EQ(Focused(*form_), form_->Edit1);
-  EXPECT_EQ(forms::testing::SelectedText(*form_->Edit1), "100");
-  forms::testing::TypeText("250");
-  EXPECT_EQ(form_->Edit1->Text(), "250");
-}
-
-TEST_F(Form1Test, TypedTextGoesInUnfiltered) {
-  forms::testing::Focus(*form_->Edit2);
-  forms::testing::TypeText("4,3 мин; ½ & €");
-  EXPECT_EQ(form_->Edit2->Text(), "4,3 мин; ½ & €");
-}
-
-TEST_F(Form1Test, TabAndShiftTabFollowTheTabOrderAndWrap) {
-  const struct {
-    bool shift;
-    std::vector<const forms::TObject*> order;  // after each press, from Edit1
-  } cycles[] = {
-      {false, {form_->Edit2, form_->Button1, form_->Button2, form_->Edit1}},
-      {true, {form_->Button2, form_->Button1, form_->Edit2, form_->Edit1}},
-  };
-  for (const auto& cycle : cycles) {
-    SCOPED_TRACE(cycle.shift ? "Shift+Tab" : "Tab");
-    ASSERT_EQ(Focused(*form_), form_->Edit1);
-    for (const forms::TObject* expected : cycle.order) {
-      Press(Key::kTab, cycle.shift);
-      EXPECT_EQ(Focused(*form_), expected);
-    }
-  }
-  EXPECT_EQ(form_->Edit1->Text(), "100") << "Tab types nothing";
-  EXPECT_EQ(form_->Edit2->Text(), "12,7") << "Tab types nothing";
-}
-
-TEST_F(Form1Test, AnEditBoxReachedByTheKeyboardSelectsItsWholeText) {
-  EXPECT_EQ(forms::testing::SelectedText(*form_->Edit2), "");
-  Press(Key::kTab);
-  EXPECT_EQ(forms::testing::SelectedText(*form_->Edit2), "12,7");
-  Press(Key::kTab, /*shift=*/true);
-  EXPECT_EQ(forms::testing::SelectedText(*form_->Edit1), "100");
-}
-
-TEST_F(Form1Test, TheFocusedButtonShowsAsTheDefaultAndOnlyIt) {
-  using forms::testing::ShowsAsDefault;
-  EXPECT_FALSE(ShowsAsDefault(*form_->Button1));
-  EXPECT_FALSE(ShowsAsDefault(*form_->Button2));
-  const struct {
-    const forms::TObject* focused;  // after a Tab
-    bool button1;
-    bool button2;
-  } steps[] = {
-      {form_->Edit2, false, false},
-      {form_->Button1, true, false},
-      {form_->Button2, false, true},
-      {form_->Edit1, false, false},
-  };
-  for (const auto& step : steps) {
-    Press(Key::kTab);
-    ASSERT_EQ(Focused(*form_), step.focused);
-    EXPECT_EQ(ShowsAsDefault(*form_->Button1), step.button1);
-    EXPECT_EQ(ShowsAsDefault(*form_->Button2), step.button2);
-  }
-}
-
-TEST_F(Form1Test, EnterAndSpacePressTheFocusedButton) {
-  const struct {
-    const char* name;
-    Key key;
-  } keys[] = {{"Enter", Key::kEnter}, {"keypad Enter", Key::kKeypadEnter}, {"Space", Key::kSpace}};
-  for (const auto& key : keys) {
-    SCOPED_TRACE(key.name);
-    form_->Label4->SetCaption("");
-    TabTo(form_->Button1);
-    Press(key.key);
-    EXPECT_EQ(form_->Label4->Caption(), kStartingReport);
-  }
-}
-
-TEST_F(Form1Test, ArrowsOnAButtonMoveTheFocusAlongTheTabOrder) {
-  const struct {
-    const char* name;
-    forms::TObject* from;
-    Key key;
-    const forms::TObject* to;
-  } moves[] = {
-      {"Right", form_->Button1, Key::kRight, form_->Button2},
-      {"Down", form_->Button1, Key::kDown, form_->Button2},
-      {"Left", form_->Button1, Key::kLeft, form_->Edit2},
-      {"Up", form_->Button1, Key::kUp, form_->Edit2},
-      {"Right wraps", form_->Button2, Key::kRight, form_->Edit1},
-      {"Down wraps", form_->Button2, Key::kDown, form_->Edit1},
-      {"Left back", form_->Button2, Key::kLeft, form_->Button1},
-  };
-  for (const auto& move : moves) {
-    SCOPED_TRACE(move.name);
-    forms::testing::Focus(*move.from);
-    ASSERT_EQ(Focused(*form_), move.from);
-    Press(move.key);
-    EXPECT_EQ(Focused(*form_), move.to);
-  }
-  EXPECT_EQ(form_->Label4->Caption(), kReady) << "no button was pressed";
-}
-
-TEST_F(Form1Test, EnterAndEscInAnEditBoxDoNothing) {
-  form_->Edit2->SetText("0");  // a calculation would fail
-  const struct {
-    const char* name;
-    Key key;
-  } keys[] = {{"Enter", Key::kEnter}, {"keypad Enter", Key::kKeypadEnter}, {"Esc", Key::kEscape}};
-  for (forms::TEdit* edit : {form_->Edit1, form_->Edit2}) {
-    for (const auto& key : keys) {
-      SCOPED_TRACE(key.name);
-      forms::testing::Focus(*edit);
-      const std::string before = edit->Text();
-      EXPECT_FALSE(WhileErrorBoxOpens([&] { Press(key.key); }).shown);
-      EXPECT_EQ(Focused(*form_), edit);
-      EXPECT_EQ(edit->Text(), before);
-      EXPECT_EQ(form_->Label4->Caption(), kReady);
-      EXPECT_TRUE(forms::testing::IsShown(*form_));
-    }
-  }
-}
-
-TEST_F(Form1Test, TheFocusComesBackWhenTheWindowIsActiveAgain) {
-  TabTo(form_->Button1);
-  forms::testing::OtherWindow other;
-  EXPECT_NE(Focused(*form_), form_->Button1);
-  forms::testing::Activate(*form_);
-  EXPECT_EQ(Focused(*form_), form_->Button1);
-}
-
-// ---- Pasting: an edit box keeps the pasted text up to its first line break
-
-TEST_F(Form1Test, PastedTextKeepsItsFirstLine) {
-  const struct {
-    std::string_view clipboard;
-    std::string_view result;  // pasted over the whole of "12,7"
-  } cases[] = {
-      {"4,30\r\n", "4,30"}, {"4,30\n5", "4,30"}, {"4,30\r5", "4,30"},
-      {"\r\n4,30", ""},     {"4,30", "4,30"},    {"4\t30", "4\t30"},
-  };
-  for (const auto& pasted : cases) {
-    SCOPED_TRACE(std::string(pasted.clipboard));
-    form_->Edit2->SetText("12,7");
-    forms::testing::Focus(*form_->Edit2);
-    forms::testing::SelectAll(*form_->Edit2);
-    forms::testing::Paste(pasted.clipboard);
-    EXPECT_EQ(form_->Edit2->Text(), pasted.result);
+    EXPECT_EQ(forms::testing::Place(control), expected);
+    EXPECT_EQ(forms::testing::WrapsWords(control), designed.kind == Kind::kFixedLabel);
   }
 }
 
@@ -384,9 +197,6 @@ TEST_F(Form1Test, AnErrorShowsInTheErrorBoxAndTheWindowCarriesOn) {
         << "shown: " << box.text.substr(0, 80) << "… (" << box.text.size() << " bytes)";
     EXPECT_EQ(box.title, forms::Application->Title());
     EXPECT_EQ(box.title, "mainwindow_test");
-    EXPECT_TRUE(box.stopIcon);
-    EXPECT_TRUE(box.oneOkButton);
-    EXPECT_TRUE(box.modal) << "the window took input while the box was open";
     // The window is as it was, and carries on.
     EXPECT_EQ(form_->Label4->Caption(), kStartingReport);
     EXPECT_TRUE(form_->Edit1->Text() == failing.distance);
@@ -402,18 +212,6 @@ TEST_F(Form1Test, AnErrorShowsInTheErrorBoxAndTheWindowCarriesOn) {
 TEST_F(Form1Test, TheStartingCaptionStaysAfterAFailure) {
   form_->Edit2->SetText("0");
   EXPECT_TRUE(WhileErrorBoxOpens([&] { form_->Button1->Click(); }).shown);
-  EXPECT_EQ(form_->Label4->Caption(), kReady);
-}
-
-TEST_F(Form1Test, TheFocusReturnsWhereItWasAfterTheErrorBox) {
-  form_->Edit1->SetText("abc");
-  TabTo(form_->Button1);
-  const auto box = WhileErrorBoxOpens([] { Press(Key::kEnter); });
-  ASSERT_TRUE(box.shown);
-  EXPECT_EQ(box.text, "'abc' is not a valid integer value.");
-  EXPECT_TRUE(forms::testing::WaitUntilActive(*form_));
-  EXPECT_TRUE(forms::testing::TakesInput(*form_));
-  EXPECT_EQ(Focused(*form_), form_->Button1);
   EXPECT_EQ(form_->Label4->Caption(), kReady);
 }
 

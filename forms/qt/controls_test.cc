@@ -304,8 +304,10 @@ class ControlsTest : public QObject {
     QFETCH(QString, pasted);
     QFETCH(QString, after);
     window_->show();
-    // Ctrl+V, the menu's Paste (the slot), and a drop of dragged text.
-    for (int way = 0; way < 3; ++way) {
+    // The menu's Paste (the slot) and a drop of dragged text, Qt's own ways
+    // in; Ctrl+V, with these cases, is the forms suite's
+    // (forms/testing/forms_test.cc), on every port.
+    for (int way = 0; way < 2; ++way) {
       const std::unique_ptr<forms::TEdit> made(forms::testing::NewEdit(window_.get()));
       forms::TEdit* edit = made.get();
       Widget(edit)->setText(before);
@@ -313,8 +315,6 @@ class ControlsTest : public QObject {
       Widget(edit)->show();
       QApplication::clipboard()->setText(pasted);
       if (way == 0) {
-        QTest::keySequence(Widget(edit), QKeySequence::Paste);
-      } else if (way == 1) {
         Widget(edit)->paste();
       } else {
         // Dropped where the caret is (a drop replaces no selection).

@@ -77,6 +77,11 @@ const TObject* Focused(const TForm& form);
 // Selects the whole text of `edit`.
 void SelectAll(TEdit& edit);
 
+// Selects `length` characters of `edit`'s text from `start` (counted in
+// UTF-16 code units, as both toolkits count), with the caret at its end; a
+// `length` of 0 puts the caret at `start`.
+void Select(TEdit& edit, int start, int length);
+
 // The text selected in `edit`, in UTF-8.
 std::string SelectedText(const TEdit& edit);
 
@@ -110,6 +115,11 @@ bool IsShown(const TForm& form);
 // The text `control` shows (a label's caption, an edit box's text, a
 // button's caption), in UTF-8, with each line break it shows as "\n".
 std::string ShownText(const TObject& control);
+
+// The name a screen reader gives `control`, in UTF-8: an edit box is named
+// by the caption of the label whose focus control it is, a button by its
+// caption.
+std::string AccessibleName(const TObject& control);
 
 // Whether the label `control` breaks its lines at word boundaries to keep
 // within its width.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetricsF>
@@ -153,6 +154,14 @@ const TObject* Focused(const TForm& form) {
 
 void SelectAll(TEdit& edit) { Widget(&edit)->selectAll(); }
 
+void Select(TEdit& edit, int start, int length) {
+  if (length == 0) {
+    Widget(&edit)->setCursorPosition(start);
+  } else {
+    Widget(&edit)->setSelection(start, length);
+  }
+}
+
 std::string SelectedText(const TEdit& edit) { return Widget(&edit)->selectedText().toStdString(); }
 
 bool ShowsAsDefault(const TButton& button) { return Widget(&button)->isDefault(); }
@@ -206,6 +215,16 @@ std::string ShownText(const TObject& control) {
   }
   ADD_FAILURE() << "a control of no known class";
   return {};
+}
+
+std::string AccessibleName(const TObject& control) {
+  QAccessibleInterface* accessible =
+      QAccessible::queryAccessibleInterface(const_cast<QWidget*>(&Widget(control)));
+  if (accessible == nullptr || !accessible->isValid()) {
+    ADD_FAILURE() << "a control a screen reader cannot see";
+    return {};
+  }
+  return accessible->text(QAccessible::Name).toStdString();
 }
 
 bool WrapsWords(const TObject& control) {

@@ -14,6 +14,8 @@
 #include "forms/label.h"
 #include "forms/testing/win32/testing.h"
 #include "forms/win32/access.h"
+// After windows.h (through testing.h), which it needs.
+#include <oleacc.h>
 
 namespace forms::testing {
 
@@ -170,6 +172,11 @@ const TObject* Focused(const TForm& form) {
 
 void SelectAll(TEdit& edit) { SendMessageW(win32::Access::Handle(edit), EM_SETSEL, 0, -1); }
 
+void Select(TEdit& edit, int start, int length) {
+  SendMessageW(win32::Access::Handle(edit), EM_SETSEL, static_cast<WPARAM>(start),
+               static_cast<LPARAM>(start + length));
+}
+
 std::string SelectedText(const TEdit& edit) {
   DWORD start = 0;
   DWORD end = 0;
@@ -221,6 +228,33 @@ bool IsShown(const TForm& form) { return IsWindowVisible(win32::Access::Handle(f
 std::string ShownText(const TObject& control) {
   // A STATIC shows CR LF as one line break.
   return win32::Narrow(WithoutCarriageReturns(WindowText(Handle(control))));
+}
+
+std::string AccessibleName(const TObject& control) {
+  // As a screen reader asks: oleacc's object of the control's window, whose
+  // name Windows takes from the window's text, or an edit box's from the
+  // label just before it in the z-order.
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  std::wstring name;
+  IAccessible* accessible = nullptr;
+  if (SUCCEEDED(AccessibleObjectFromWindow(Handle(control), static_cast<DWORD>(OBJID_CLIENT),
+                                           __uuidof(IAccessible),
+                                           reinterpret_cast<void**>(&accessible))) &&
+      accessible != nullptr) {
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR read = nullptr;
+    if (accessible->get_accName(self, &read) == S_OK && read != nullptr) {
+      name.assign(read, SysStringLen(read));
+      SysFreeString(read);
+    }
+    accessible->Release();
+  } else {
+    ADD_FAILURE() << "a control a screen reader cannot see";
+  }
+  CoUninitialize();
+  return win32::Narrow(name);
 }
 
 bool WrapsWords(const TObject& control) {
