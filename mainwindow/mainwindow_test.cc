@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,16 +19,6 @@
 #include "forms/testing/screen_user.h"
 #include "mainwindow/form1_fixture.h"
 #include "mainwindow/mainwindow.h"
-
-namespace forms {
-
-// How a test's failure message shows a place.
-void PrintTo(const Bounds& bounds, std::ostream* out) {
-  *out << "{" << bounds.left << ", " << bounds.top << ", " << bounds.width << ", " << bounds.height
-       << "}";
-}
-
-}  // namespace forms
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,16 +23,6 @@
 #include "forms/form.h"
 #include "forms/label.h"
 #include "forms/testing/screen_user.h"
-
-namespace forms {
-
-// How a test's failure message shows a place.
-void PrintTo(const Bounds& bounds, std::ostream* out) {
-  *out << "{" << bounds.left << ", " << bounds.top << ", " << bounds.width << ", " << bounds.height
-       << "}";
-}
-
-}  // namespace forms
 
 namespace {
 

@@ -10,6 +10,7 @@
 #define SPEED_FORMS_TESTING_SCREEN_USER_H_
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,17 @@
 #include "forms/common/keys.h"
 #include "forms/edit.h"
 #include "forms/form.h"
+
+namespace forms {
+
+// How a test's failure message shows a place (found by GoogleTest beside
+// Bounds).
+inline void PrintTo(const Bounds& bounds, std::ostream* out) {
+  *out << "{" << bounds.left << ", " << bounds.top << ", " << bounds.width << ", " << bounds.height
+       << "}";
+}
+
+}  // namespace forms
 
 namespace forms::testing {
 
