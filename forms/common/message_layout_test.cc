@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -348,13 +349,24 @@ TEST(CertainlyFitsSystemBoxTest, CountsTwiceTheLinesAnyBoxCouldTake) {
   }
 }
 
-TEST(CertainlyFitsSystemBoxTest, LeavesToTheProgramsBoxAWordWiderThanALine) {
+// Whether the system's box shows each text whole, on an area tall enough for
+// any number of lines: what decides is the text's words and characters.
+struct FitCase {
+  const char* why;
+  std::u16string text;
+  bool expected;
+};
+
+void CheckFitsOnATallArea(std::span<const FitCase> cases) {
   const int tall = 100000;
-  const struct {
-    const char* why;
-    std::u16string text;
-    bool expected;
-  } cases[] = {
+  for (const auto& [why, text, expected] : cases) {
+    EXPECT_EQ(CertainlyFitsSystemBox(std::u16string_view(text), FakeMeasure(), tall), expected)
+        << why;
+  }
+}
+
+TEST(CertainlyFitsSystemBoxTest, LeavesToTheProgramsBoxAWordWiderThanALine) {
+  const FitCase cases[] = {
       {"a word as wide as the line", std::u16string(40, u'a'), true},
       {"a word a character wider", std::u16string(41, u'a'), false},
       {"wide letters are measured as such", std::u16string(21, u'W'), false},
@@ -365,19 +377,11 @@ TEST(CertainlyFitsSystemBoxTest, LeavesToTheProgramsBoxAWordWiderThanALine) {
       {"a line break ends a word", std::u16string(30, u'a') + u"\n" + std::u16string(30, u'a'),
        true},
   };
-  for (const auto& [why, text, expected] : cases) {
-    EXPECT_EQ(CertainlyFitsSystemBox(std::u16string_view(text), FakeMeasure(), tall), expected)
-        << why;
-  }
+  CheckFitsOnATallArea(cases);
 }
 
 TEST(CertainlyFitsSystemBoxTest, LeavesTabsAndControlCharactersToTheProgramsBox) {
-  const int tall = 100000;
-  const struct {
-    const char* why;
-    std::u16string text;
-    bool expected;
-  } cases[] = {
+  const FitCase cases[] = {
       {"a tab, which the system's box may not expand", u"a\tb", false},
       {"a bell", u"a\ab", false},
       {"a NUL", std::u16string(u"a\0b", 3), false},
@@ -385,10 +389,7 @@ TEST(CertainlyFitsSystemBoxTest, LeavesTabsAndControlCharactersToTheProgramsBox)
       {"CR and LF are line breaks", u"a\rb\nc\r\nd", true},
       {"a space is no control character", u"a b", true},
   };
-  for (const auto& [why, text, expected] : cases) {
-    EXPECT_EQ(CertainlyFitsSystemBox(std::u16string_view(text), FakeMeasure(), tall), expected)
-        << why;
-  }
+  CheckFitsOnATallArea(cases);
 }
 
 // A room of a free area 500 pixels wide: the text may take 300 of them,
