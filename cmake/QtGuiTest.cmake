@@ -43,3 +43,21 @@ function(speed_add_qt_test name)
     set_tests_properties(${name} PROPERTIES TIMEOUT ${SPEED_QT_TEST_TIMEOUT} ENVIRONMENT "${environment}")
   endif()
 endfunction()
+
+# speed_add_qt_density_tests(<target> <filter> [ENVIRONMENT <variable>=<value>...])
+# A form on Qt takes the density of its screen when it is made: runs the
+# tests of the GoogleTest program <target> that <filter> names
+# (--gtest_filter) again on a screen of 144 logical dots per inch
+# (<target>.layout_144dpi), and on one of one and a half times the base
+# density, as a desktop with a fractional scale describes it
+# (<target>.layout_fractional_scale, screen_at_one_and_a_half.json beside
+# this file).
+function(speed_add_qt_density_tests target filter)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "ENVIRONMENT")
+  speed_add_qt_test(${target}.layout_144dpi COMMAND $<TARGET_FILE:${target}>
+    --gtest_filter=${filter} ENVIRONMENT ${arg_ENVIRONMENT} QT_FONT_DPI=144)
+  speed_add_qt_test(${target}.layout_fractional_scale
+    COMMAND $<TARGET_FILE:${target}> --gtest_filter=${filter}
+    PLATFORM offscreen:configfile=${CMAKE_CURRENT_FUNCTION_LIST_DIR}/screen_at_one_and_a_half.json
+    ENVIRONMENT ${arg_ENVIRONMENT})
+endfunction()

@@ -1,6 +1,6 @@
 // The main window on a screen of 144 logical dots per inch, run twice: with
 // QT_FONT_DPI=144, and on a screen of one and a half times the base density
-// (forms/testing/screen_at_one_and_a_half.json), where Qt would scale the whole window by
+// (cmake/screen_at_one_and_a_half.json), where Qt would scale the whole window by
 // 1.5 had the program not rounded its factor down to 1. Either way the font
 // grows by 144/96, the controls' edges by the ratio of the new text height to
 // the designed 17 pixels, while the window keeps its designed place and size
