@@ -37,8 +37,6 @@ class Access {
   // Place and size within the parent's client area.
   static Bounds BoundsRect(const TWinControl& control) { return control.BoundsRect(); }
   static void SetBounds(TWinControl& control, const Bounds& bounds) { control.SetBounds(bounds); }
-  static bool Visible(const TWinControl& control) { return control.Visible(); }
-  static bool Focused(const TWinControl& control) { return control.Focused(); }
   // Gives the control the keyboard focus.
   static void SetFocus(TWinControl& control) { control.SetFocus(); }
 
@@ -61,8 +59,6 @@ class Access {
   static TWinControl* Control(const TForm& form, std::string_view name) {
     return form.Control(name);
   }
-  // The control with the keyboard focus, or the one that will get it back.
-  static TWinControl* ActiveControl(const TForm& form) { return form.ActiveControl(); }
   // The density the form is scaled for, its font and the height of "0" in it.
   static int PixelsPerInch(const TForm& form) { return form.PixelsPerInch(); }
   static HFONT__* Font(const TForm& form) { return form.Font(); }

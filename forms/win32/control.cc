@@ -69,8 +69,6 @@ void TWinControl::SetBounds(const Bounds& bounds) {
 
 bool TWinControl::Visible() const { return IsWindowVisible(handle_) != FALSE; }
 
-bool TWinControl::Focused() const { return GetFocus() == handle_; }
-
 void TWinControl::SetFocus() { ::SetFocus(handle_); }
 
 bool TWinControl::HandleMessage(win32::WindowMessage& /*message*/) { return false; }

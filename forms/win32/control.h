@@ -52,7 +52,6 @@ class TWinControl : public TObject {
   void SetBounds(const Bounds& bounds);
 
   bool Visible() const;
-  bool Focused() const;
   // Gives the control the keyboard focus.
   void SetFocus();
 

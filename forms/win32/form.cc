@@ -302,11 +302,6 @@ TWinControl* TForm::Control(std::string_view name) const {
   return nullptr;
 }
 
-TWinControl* TForm::ActiveControl() const {
-  if (TWinControl* focused = ControlOf(GetFocus())) return focused;
-  return ControlOf(lastFocus_);
-}
-
 TForm* TForm::Of(HWND__* window) {
   if (window == nullptr) return nullptr;
   const HWND root = GetAncestor(window, GA_ROOT);

@@ -82,9 +82,6 @@ class TForm : public TCustomForm, private ControlFactory {
 
   // The control the description names `name`; nullptr when there is none.
   TWinControl* Control(std::string_view name) const;
-  // The control with the keyboard focus, or the one that will get it back
-  // when the window is active again; nullptr when none has had it.
-  TWinControl* ActiveControl() const;
 
   // The density the form is scaled for, its font and the height of "0" in it.
   int PixelsPerInch() const { return pixelsPerInch_; }
