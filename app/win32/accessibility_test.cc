@@ -123,27 +123,11 @@ void CloseErrorBox(HWND box) {
   EXPECT_TRUE(app_test::PumpUntil(30, [&] { return !IsWindow(box); }));
 }
 
-TEST(AccessibilityTest, ControlsKeepTheNamesOfTheirLabels) {
-  Com com;
-  Started started;
-  ASSERT_NE(started.Form(), nullptr);
-  const std::vector<HWND> edits = started.Controls(L"Edit");
-  const std::vector<HWND> buttons = started.Controls(L"Button");
-  ASSERT_EQ(edits.size(), 2u);
-  ASSERT_EQ(buttons.size(), 2u);
-  struct Case {
-    HWND control;
-    const wchar_t* name;
-  };
-  const Case cases[] = {{edits[0], L"Длина дистанции"},
-                        {edits[1], L"Время:"},
-                        {buttons[0], L"Вычислить"},
-                        {buttons[1], L"Завершить"}};
-  for (const Case& control : cases) {
-    EXPECT_EQ(ReadAccessible(control.control).name, control.name);
-  }
-}
-
+// The names and roles of the controls, and the news of a label's new
+// caption, are the forms library's (forms/testing/forms_test.cc, in the
+// program's process); here the report is heard from another process, as a
+// screen reader hears it, with the events in the order Windows' own live
+// regions raise them.
 TEST(AccessibilityTest, EachNewReportIsAnnouncedAsALiveRegionChange) {
   Com com;
   Started started;

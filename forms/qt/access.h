@@ -16,8 +16,10 @@
 #include <QStyleOptionButton>
 #include <QWidget>
 #include <string_view>
+#include <utility>
 
 #include "forms/common/description.h"
+#include "forms/qt/accessibility.h"
 #include "forms/qt/application.h"
 #include "forms/qt/button.h"
 #include "forms/qt/edit.h"
@@ -113,6 +115,15 @@ class Access {
   // The Motif hints the form gives an X11 window manager each time it is
   // shown (see window_hints.h), on every platform.
   static const MotifHints& WindowManagerHints(const TForm& form) { return *form.motifHints_; }
+
+  // The application's watcher of the news told to screen readers (see
+  // accessibility.h); an empty one sends the news on the accessibility bus.
+  static const NewsWatcher& News(const TApplication& application) {
+    return application.newsWatcher_;
+  }
+  static void WatchNews(TApplication& application, NewsWatcher watcher) {
+    application.newsWatcher_ = std::move(watcher);
+  }
 };
 
 }  // namespace qt

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "forms/qt/access.h"
+#include "forms/qt/application.h"
 #include "forms/qt/edit.h"
 
 namespace forms::qt {
@@ -158,6 +160,23 @@ void SendDescriptionChange(QWidget* control, const QString& description) {
   bus.send(change);
 }
 
+// The watcher a test set, if any (qt::Access::WatchNews).
+const NewsWatcher* Watcher() {
+  if (Application == nullptr) return nullptr;
+  const NewsWatcher& watcher = Access::News(*Application);
+  return watcher ? &watcher : nullptr;
+}
+
+// Tells screen readers, or the watcher when a test set one, the description
+// of `control`.
+void TellDescription(QWidget* control, const QString& description) {
+  if (const NewsWatcher* watcher = Watcher()) {
+    (*watcher)(control, description);
+  } else {
+    SendDescriptionChange(control, description);
+  }
+}
+
 // The news a focused control carries as its description, as screen readers
 // know it, until it loses the focus (or goes): then they are told its own
 // description again, which it kept all along, so that the news is not read
@@ -170,15 +189,15 @@ class News : public QObject {
     }
     // Cleared first, so that the same news told again is a change again:
     // the same report after a second calculation is heard again.
-    SendDescriptionChange(control, QString());
-    SendDescriptionChange(control, news);
+    TellDescription(control, QString());
+    TellDescription(control, news);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == control_ && event->type() == QEvent::FocusOut) {
       control_->removeEventFilter(this);
-      SendDescriptionChange(control_, control_->accessibleDescription());
+      TellDescription(control_, control_->accessibleDescription());
       setObjectName(QString());
       deleteLater();
     }
@@ -206,7 +225,7 @@ void UseWholeTextRuns() {
 }
 
 void TellFocusedControl(const QWidget* label, const QString& news) {
-  if (!QAccessible::isActive()) return;
+  if (!QAccessible::isActive() && Watcher() == nullptr) return;
   QWidget* focus = QApplication::focusWidget();
   if (focus == nullptr || focus->window() != label->window()) return;
   News::Tell(focus, news);

@@ -4,6 +4,7 @@
 #define SPEED_FORMS_QT_ACCESSIBILITY_H_
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -27,6 +28,12 @@ void UseWholeTextRuns();
 // description again. Nothing when no control of that window has the focus, or
 // when no screen reader is there.
 void TellFocusedControl(const QWidget* label, const QString& news);
+
+// What takes the place of the accessibility bus while a test watches what
+// screen readers are told (qt::Access::WatchNews): each description change
+// TellFocusedControl would send, with the control it is sent for, whether
+// a screen reader listens or not.
+using NewsWatcher = std::function<void(const QWidget* control, const QString& description)>;
 
 }  // namespace forms::qt
 

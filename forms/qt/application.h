@@ -13,6 +13,7 @@
 
 #include "forms/common/custom_application.h"
 #include "forms/common/handler.h"
+#include "forms/qt/accessibility.h"
 #include "forms/qt/form.h"
 
 namespace forms {
@@ -76,6 +77,8 @@ class TApplication : private QApplication, public TCustomApplication<TForm, TApp
 
   std::string title_;
   std::unique_ptr<Desktop> desktop_;
+  // Set while a test watches the news told to screen readers.
+  qt::NewsWatcher newsWatcher_;
 };
 
 // The one application object, while it exists.

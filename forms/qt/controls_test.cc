@@ -36,12 +36,6 @@ class KeyCounter : public QObject {
   }
 };
 
-// Whether `button` asks the style to paint it as the default button.
-bool PaintedAsDefault(const forms::TButton* button) {
-  return forms::qt::Access::StyleOption(*button).features.testFlag(
-      QStyleOptionButton::DefaultButton);
-}
-
 QFont FormFont(int pixelSize) {
   QFont font(QStringLiteral("Times New Roman"));
   font.setPixelSize(pixelSize);
@@ -66,47 +60,6 @@ class ControlsTest : public QObject {
   void cleanup() { window_.reset(); }
 
   // ---- TLabel
-
-  void labelShowsEveryLineBreakAsOne_data() {
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("carriage returns") << "a\rb\rc"
-                                      << "a\nb\nc";
-    QTest::newRow("CR LF is one break") << "a\r\nb"
-                                        << "a\nb";
-    QTest::newRow("line feed") << "a\nb"
-                               << "a\nb";
-    QTest::newRow("LF CR is two") << "a\n\rb"
-                                  << "a\n\nb";
-    QTest::newRow("trailing space kept") << "a \rb"
-                                         << "a \nb";
-    QTest::newRow("none") << "abc"
-                          << "abc";
-  }
-
-  void labelShowsEveryLineBreakAsOne() {
-    QFETCH(QString, caption);
-    QFETCH(QString, shown);
-    auto* label = forms::testing::NewLabel(window_.get());
-    label->SetCaption(caption.toStdString());
-    QCOMPARE(label->Caption(), caption.toStdString());
-    QCOMPARE(Widget(label)->text(), shown);
-    // Sized as shown: one line per break.
-    QCOMPARE(Widget(label)->size(), Widget(label)->sizeHint());
-    const int lines = static_cast<int>(shown.count(QLatin1Char('\n'))) + 1;
-    QVERIFY(Widget(label)->height() >= lines * QFontMetrics(Widget(label)->font()).height());
-  }
-
-  void labelCaptionIsUtf8AndKeptExactly() {
-    auto* label = forms::testing::NewLabel(window_.get());
-    const std::string report = "Дистанция: 100 м\rВремя: 12 мин 70 сек \rСкорость: 0,46 км/час";
-    label->SetCaption(report);
-    QCOMPARE(label->Caption(), report);
-    QCOMPARE(Widget(label)->text(), forms::qt::Access::DisplayText(report));
-    auto* threeLines = forms::testing::NewLabel(window_.get());
-    threeLines->SetCaption("1\n2\n3");
-    QCOMPARE(Widget(label)->height(), Widget(threeLines)->height());
-  }
 
   void labelKeepsQLabelsOwnSettings() {
     auto* plain = forms::testing::NewLabel(window_.get());
@@ -468,110 +421,20 @@ class ControlsTest : public QObject {
     QCOMPARE(Widget(button)->text(), QStringLiteral("Вычислить"));
   }
 
-  // In a window with an edit box and two buttons: the focused button, and
-  // only it, is painted as the default button and takes Enter and Space;
-  // with the focus in the edit box no button is default and Enter presses
-  // none. The focus comes from the other button, so that a default left
-  // behind would show.
-  void focusedButtonIsTheDefaultAndTakesEnterAndSpace_data() {
-    QTest::addColumn<int>("focused");  // 0: the edit box, 1 and 2: the buttons
-    QTest::addColumn<int>("key");
-    QTest::addColumn<QList<int>>("clicks");  // of each button
-    const struct {
-      const char* control;
-      int focused;
-    } controls[] = {{"edit box", 0}, {"first button", 1}, {"second button", 2}};
-    const struct {
-      const char* name;
-      Qt::Key key;
-      bool presses;
-    } keys[] = {{"Enter", Qt::Key_Return, true},
-                {"keypad Enter", Qt::Key_Enter, true},
-                {"Space", Qt::Key_Space, true},
-                {"Esc", Qt::Key_Escape, false},
-                {"a letter", Qt::Key_A, false}};
-    for (const auto& control : controls) {
-      for (const auto& key : keys) {
-        QList<int> clicks = {0, 0};
-        if (control.focused > 0 && key.presses) clicks[control.focused - 1] = 1;
-        QTest::addRow("%s, %s", control.control, key.name)
-            << control.focused << int(key.key) << clicks;
-      }
-    }
-  }
-
-  void focusedButtonIsTheDefaultAndTakesEnterAndSpace() {
-    QFETCH(int, focused);
-    QFETCH(int, key);
-    QFETCH(QList<int>, clicks);
-    auto* edit = forms::testing::NewEdit(window_.get());
-    auto* first = forms::testing::NewButton(window_.get());
-    Widget(first)->move(0, 40);
-    auto* second = forms::testing::NewButton(window_.get());
-    Widget(second)->move(0, 80);
-    QList<int> clicked = {0, 0};
-    first->OnClick = [&](forms::TObject*) { ++clicked[0]; };
-    second->OnClick = [&](forms::TObject*) { ++clicked[1]; };
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    QWidget* const controls[] = {Widget(edit), Widget(first), Widget(second)};
-    Widget(focused == 1 ? second : first)->setFocus(Qt::TabFocusReason);
-    controls[focused]->setFocus(Qt::TabFocusReason);
-    QCOMPARE(QApplication::focusWidget(), controls[focused]);
-    QCOMPARE(PaintedAsDefault(first), focused == 1);
-    QCOMPARE(PaintedAsDefault(second), focused == 2);
-    // Pressed on the window, as the user does: it goes to the focus widget.
-    QTest::keyClick(window_->windowHandle(), Qt::Key(key));
-    QCOMPARE(clicked, clicks);
-  }
-
-  void errorLeavingAHandlerShowsInTheErrorBox_data() {
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("standard exception") << 0 << "Something went wrong.";
-    QTest::newRow("message with a full stop") << 1 << "Already ends.";
-    QTest::newRow("empty message") << 2 << "";
-    QTest::newRow("not a standard exception") << 3 << "Unknown error.";
-    QTest::newRow("runtime error quoting a NUL")
-        << 4 << QString::fromUtf8("'1\0x' is not a valid integer value.", 35);
-  }
-
-  void errorLeavingAHandlerShowsInTheErrorBox() {
-    QFETCH(int, kind);
-    QFETCH(QString, text);
+  // The kinds of error and their texts are the library's (forms_test);
+  // what is Qt's own is a message holding a NUL, which Qt's box shows whole
+  // (no Windows box or edit box can carry one).
+  void anErrorQuotingANulShowsWhole() {
     auto* button = forms::testing::NewButton(window_.get());
-    int runs = 0;
-    button->OnClick = [&](forms::TObject*) {
-      ++runs;
-      switch (kind) {
-        case 0:
-          throw std::runtime_error("Something went wrong");
-        case 1:
-          throw std::invalid_argument("Already ends.");
-        case 2:
-          throw std::runtime_error("");
-        case 3:
-          throw 42;
-        default:
-          throw runtime::EConvertError(std::string("'1\0x' is not a valid integer value", 34));
-      }
+    button->OnClick = [](forms::TObject*) {
+      throw runtime::EConvertError(std::string("'1\0x' is not a valid integer value", 34));
     };
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     const auto box = WhileBoxIsOpen([&] { QTest::mouseClick(Widget(button), Qt::LeftButton); });
     QVERIFY(box.shown);
-    QCOMPARE(box.text, text);
+    QCOMPARE(box.text, QString::fromUtf8("'1\0x' is not a valid integer value.", 35));
     QCOMPARE(box.title, QStringLiteral("forms_controls_test"));
-    QCOMPARE(box.icon, QStyle::SP_MessageBoxCritical);
-    QVERIFY(box.iconIsTheStyles);
-    QCOMPARE(box.buttonCount, 1);
-    QCOMPARE(box.standardButtons, QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok));
-    QCOMPARE(box.modality, Qt::ApplicationModal);
-    // Back in the event loop, the next click runs the handler again.
-    const auto again = WhileBoxIsOpen([&] { Widget(button)->click(); });
-    QVERIFY(again.shown);
-    QCOMPARE(runs, 2);
-    QVERIFY(window_->isVisible());
   }
 };
 

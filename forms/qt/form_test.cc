@@ -1,5 +1,6 @@
 // Forms built from a description: properties, controls, handlers, font and
 // scaling, window flags and the scrolling client area.
+#include <QAccessible>
 #include <QFontInfo>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -35,6 +36,7 @@ struct Description {
   bool hideEdit = false;
   std::string labelClick;  // a button's property on the label
   std::string editFocus;   // a label's property on the edit box
+  std::string labelFocus;  // the control the label names
 
   // The description itself, pointing into the strings above.
   const forms::FormDescription& Form() {
@@ -43,7 +45,8 @@ struct Description {
          .name = "Label",
          .bounds = {16, 40, 100, 17},
          .text = "Длина дистанции",
-         .onClick = labelClick},
+         .onClick = labelClick,
+         .focusControl = labelFocus},
         {.type = forms::ControlClass::kEdit,
          .name = "Edit",
          .bounds = {144, 40, 145, 25},
@@ -122,6 +125,24 @@ class FormTest : public QObject {
     QCOMPARE(form->FindComponent("Button"), static_cast<forms::TObject*>(form->Button));
     QVERIFY(form->FindComponent("label") == nullptr);  // names are matched as written
     QVERIFY(form->FindComponent("Label1") == nullptr);
+  }
+
+  // The label of a box is its accessible label, each way: Orca reads the
+  // relation, not only the name Qt gives the box from it.
+  void aLabelIsTheAccessibleLabelOfItsFocusControl() {
+    Description description;
+    description.labelFocus = "Edit";
+    auto form = Make(description);
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Widget(form->Edit));
+    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(Widget(form->Label));
+    QVERIFY(box != nullptr && label != nullptr);
+    // Qt names each relation by what the other control is to this one.
+    const auto labels = box->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->object(), label->object());
+    const auto labelled = label->relations(QAccessible::Labelled);
+    QCOMPARE(labelled.size(), 1);
+    QCOMPARE(labelled.first().first->object(), box->object());
   }
 
   void aControlHiddenByTheDescriptionStaysHidden() {
@@ -248,38 +269,6 @@ class FormTest : public QObject {
     }
     QCOMPARE(Widget(form->Edit)->height(), 25);
     QCOMPARE(Widget(form->Label)->height(), 17);
-  }
-
-  void controlsScaleWhenTheTextHeightDiffers() {
-    // A font that renders taller than designed, on a 96-dpi screen.
-    Description description;
-    description.fontHeight = 20;
-    auto form = Make(description);
-    const int height = forms::TextHeight(Widget(form)->font());
-    QCOMPARE(Widget(form)->font().pixelSize(), 20);
-    QVERIFY(height != 17);
-    const auto scaled = [height](int edge) { return forms::ScaleByRatio(edge, height, 17); };
-    QCOMPARE(Widget(form->Button)->geometry(),
-             QRect(QPoint(scaled(170), scaled(120)), QPoint(scaled(291) - 1, scaled(145) - 1)));
-    QCOMPARE(Widget(form->Edit)->pos(), QPoint(scaled(144), scaled(40)));
-    QCOMPARE(Widget(form->Edit)->width(), scaled(289) - scaled(144));
-    QCOMPARE(Widget(form->Edit)->height(), height + 8);
-    QCOMPARE(Widget(form->Label)->pos(), QPoint(scaled(16), scaled(40)));
-    QCOMPARE(Widget(form->Label)->size(), Widget(form->Label)->sizeHint());
-    // The window is not scaled.
-    Widget(form)->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Widget(form.get())));
-    QCOMPARE(Widget(form)->frameGeometry(), QRect(100, 50, 300, 200));
-  }
-
-  void noScalingWhenTheTextHeightIsAsDesigned() {
-    Description description;
-    description.fontHeight = 20;
-    QFont font(QStringLiteral("Liberation Serif"));
-    font.setPixelSize(20);
-    description.textHeight = forms::TextHeight(font);  // as this font renders here
-    auto form = Make(description);
-    QCOMPARE(Widget(form->Button)->geometry(), QRect(170, 120, 121, 25));
   }
 
   void clientAreaFollowsTheControls() {

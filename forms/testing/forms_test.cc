@@ -19,6 +19,7 @@
 #include "forms/application.h"
 #include "forms/button.h"
 #include "forms/common/scaling.h"
+#include "forms/common/text.h"
 #include "forms/edit.h"
 #include "forms/form.h"
 #include "forms/label.h"
@@ -368,6 +369,13 @@ TEST_F(FormsTest, EnterAndSpacePressTheFocusedButton) {
     EXPECT_EQ(form_->presses, before + 1);
     EXPECT_EQ(form_->Status->Caption(), "Нажата " + std::to_string(before + 1));
   }
+  // Other keys press nothing.
+  TabTo(form_->PressButton);
+  const int presses = form_->presses;
+  EXPECT_FALSE(WhileErrorBoxOpens([] { Press(Key::kEscape); }).shown);
+  forms::testing::TypeText("a");
+  EXPECT_EQ(form_->presses, presses);
+  EXPECT_EQ(Focused(*form_), form_->PressButton);
 }
 
 TEST_F(FormsTest, ArrowsOnAButtonMoveTheFocusAlongTheTabOrder) {
@@ -428,27 +436,67 @@ TEST_F(FormsTest, TheFocusComesBackWhenTheWindowIsActiveAgain) {
 // ---- What a screen reader is told
 
 TEST_F(FormsTest, ControlsAreNamedForScreenReaders) {
+  using Role = forms::testing::AccessibleRole;
   const struct {
     const char* concern;
     const forms::TObject* control;
+    Role role;
     std::string_view name;
   } cases[] = {
-      {"an edit box by its label", form_->NameEdit, "Имя:"},
-      {"the other edit box by its own label", form_->NumberEdit, "Число:"},
-      {"a button by its caption", form_->PressButton, "Нажать"},
-      {"the other button too", form_->FailButton, "Ошибка"},
-      {"a label by its caption", form_->Heading, "Проверка библиотеки форм"},
+      {"an edit box by its label", form_->NameEdit, Role::kEditableText, "Имя:"},
+      {"the other edit box by its own label", form_->NumberEdit, Role::kEditableText, "Число:"},
+      {"a button by its caption", form_->PressButton, Role::kButton, "Нажать"},
+      {"the other button too", form_->FailButton, Role::kButton, "Ошибка"},
+      {"a label by its caption", form_->Heading, Role::kStaticText, "Проверка библиотеки форм"},
+      {"a label that labels a box", form_->NameLabel, Role::kStaticText, "Имя:"},
   };
   for (const auto& named : cases) {
     SCOPED_TRACE(named.concern);
+    EXPECT_EQ(forms::testing::RoleOf(*named.control), named.role);
     EXPECT_EQ(forms::testing::AccessibleName(*named.control), named.name);
   }
+  // A label's new caption is its new name.
+  form_->PressButton->Click();
+  EXPECT_EQ(forms::testing::AccessibleName(*form_->Status), "Нажата 1");
 }
 
 TEST_F(FormsTest, AnEditBoxKeepsItsLabelsNameWhateverItHolds) {
   forms::testing::TypeText("Пётр");
   ASSERT_EQ(form_->NameEdit->Text(), "Пётр");
   EXPECT_EQ(forms::testing::AccessibleName(*form_->NameEdit), "Имя:");
+}
+
+// A caption that changes before the user's eyes is news: screen readers
+// are told it once, each time it is set, the same caption again too (the
+// user asked again); nothing while the form only opens, or is not on the
+// screen.
+TEST_F(FormsTest, ANewCaptionOnTheScreenIsNewsOnce) {
+  using forms::testing::NewsWhile;
+  using News = std::vector<std::string>;
+  TabTo(form_->PressButton);
+  EXPECT_EQ(NewsWhile([] { Press(Key::kSpace); }), News{"Нажата 1"});
+  EXPECT_EQ(NewsWhile([] { Press(Key::kEnter); }), News{"Нажата 2"});
+  EXPECT_EQ(NewsWhile([&] {
+              form_->Status->SetCaption("Готово");
+              form_->Status->SetCaption("Готово");
+            }),
+            (News{"Готово", "Готово"}))
+      << "the same caption again";
+  EXPECT_EQ(NewsWhile([&] { form_->Lines->SetCaption("Итог:\r\nвсё"); }), News{"Итог:\nвсё"})
+      << "a caption of two lines";
+  EXPECT_EQ(Focused(*form_), form_->PressButton) << "the focus stays";
+
+  std::unique_ptr<TTestForm> other;
+  EXPECT_EQ(NewsWhile([&] { other = forms::CreateForm<TTestForm>(); }), News{})
+      << "a form made, not shown";
+  EXPECT_EQ(NewsWhile([&] { other->Status->SetCaption("Скрыто"); }), News{})
+      << "a label not on the screen";
+  EXPECT_EQ(NewsWhile([&] {
+              other->Show();
+              forms::testing::Activate(*other);
+            }),
+            News{})
+      << "a form opening";
 }
 
 // ---- Pasting: an edit box keeps the pasted text up to its first line break
@@ -578,6 +626,64 @@ TEST_F(FormsTest, AnyErrorLeavingAHandlerShowsInTheErrorBox) {
     EXPECT_TRUE(WhileErrorBoxOpens([&] { form_->FailButton->Click(); }).shown);
     EXPECT_EQ(form_->failures, failures + 2);
     EXPECT_TRUE(forms::testing::IsShown(*form_));
+  }
+}
+
+// Text without line breaks: a box may break a line where it wraps it.
+std::string Unbroken(std::string text) {
+  std::erase(text, '\r');
+  std::erase(text, '\n');
+  return text;
+}
+
+std::string Repeated(std::string_view piece, std::size_t times) {
+  std::string text;
+  for (std::size_t i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+bool Inside(const Bounds& inner, const Bounds& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.Right() <= outer.Right() &&
+         inner.Bottom() <= outer.Bottom();
+}
+
+// Whatever the message, the box lies within the free area of its screen with
+// its OK button, and its whole text can be read: every line within the box's
+// width, and scrolled to where it does not fit.
+TEST_F(FormsTest, EveryMessageShowsWholeWithinTheWorkArea) {
+  std::string lines;
+  for (int line = 1; line <= 300; ++line) lines += "строка " + std::to_string(line) + "\r";
+  const struct {
+    const char* concern;
+    std::string message;
+  } cases[] = {
+      {"a short message", "'abc' is not a valid integer value."},
+      {"a sentence that wraps", Repeated("12 km ", 60)},
+      {"a few lines, each kind of break", "одна\rдве\nтри\r\nчетыре"},
+      {"one long word", std::string(5000, 'W')},
+      {"one long Cyrillic word", Repeated("Ж", 5000)},
+      {"the longest distance's digits", "'" + Digits(32767) + "' is not a valid integer value."},
+      {"many short words", Repeated("слово ", 5000)},
+      {"a long word among short ones", "Ошибка: " + std::string(3000, 'x') + " конец"},
+      {"many lines", lines},
+      {"mixed scripts", Repeated("Скорость speed ταχύτητα سرعة מהירות 速度 ǹ̀ 😀 ", 400)},
+      {"marks that combine with a space", Repeated("слово \u0301", 3000)},
+      {"words for many screens", Repeated("1 ", 16383) + "x"},
+      {"tabs", "a\tb\tc"},
+  };
+  for (const auto& failing : cases) {
+    SCOPED_TRACE(failing.concern);
+    form_->failure = failing.message;
+    const auto box = WhileErrorBoxOpens([&] { form_->FailButton->Click(); });
+    ASSERT_TRUE(box.shown);
+    // (With the full stop the application adds.)
+    EXPECT_TRUE(Unbroken(box.text) == Unbroken(forms::ErrorBoxText(failing.message)))
+        << "shown: " << box.text.substr(0, 80) << "… (" << box.text.size() << " bytes)";
+    EXPECT_TRUE(Inside(box.frame, box.workArea))
+        << ::testing::PrintToString(box.frame) << " beyond "
+        << ::testing::PrintToString(box.workArea);
+    EXPECT_TRUE(box.okInside);
+    EXPECT_TRUE(box.textReadable);
   }
 }
 

@@ -133,6 +133,16 @@ std::string ShownText(const TObject& control);
 // caption.
 std::string AccessibleName(const TObject& control);
 
+// What a screen reader takes `control` for.
+enum class AccessibleRole { kOther, kEditableText, kButton, kStaticText };
+AccessibleRole RoleOf(const TObject& control);
+
+// What screen readers are told as news while `action` runs, in order: each
+// new caption of a label on the screen, which they speak without the focus
+// moving (a result), in UTF-8 with each line break as "\n". Runs the
+// events `action` leaves waiting before it reads them.
+std::vector<std::string> NewsWhile(const std::function<void()>& action);
+
 // Whether the label `control` breaks its lines at word boundaries to keep
 // within its width.
 bool WrapsWords(const TObject& control);
@@ -197,6 +207,14 @@ struct ErrorBoxSeen {
   bool stopIcon = false;     // the error (stop) icon
   bool oneOkButton = false;  // an OK button and no other
   bool modal = false;        // the program's other windows took no input
+  // Where it stood: its outer frame and the free area of its screen (without
+  // the taskbar or panels), in the screen's pixels.
+  Bounds frame;
+  Bounds workArea;
+  bool okInside = false;  // its OK button shown, within the frame
+  // Every line of the text within the box's width, and the whole text
+  // reachable: shown, or scrolled to within the box.
+  bool textReadable = false;
 };
 
 // Runs `action` and, when an error box opens meanwhile, reads it and closes

@@ -1,5 +1,5 @@
-// The error box: its parts, its modality, and long messages kept within the
-// screen's free area.
+// The Win32 error box's own: which box shows a message (the system's or the
+// program's own), and how the program's own shows a long one.
 #include "forms/win32/error_box.h"
 
 #include <gtest/gtest.h>
@@ -14,61 +14,8 @@ namespace {
 using forms::testing::MessageBoxSeen;
 using forms::testing::MessageBoxWatcher;
 
-// The text a box showed, without the line breaks it was given to keep
-// within the screen.
-std::wstring Unbroken(std::wstring text) {
-  std::erase(text, L'\r');
-  std::erase(text, L'\n');
-  return text;
-}
-
-TEST(ErrorBoxTest, ShowsTheTextWithTheStopIconAndOneOkButton) {
-  MessageBoxWatcher watcher;
-  forms::ShowErrorBox("заголовок", "Сообщение & <b>не разметка</b>.", nullptr);
-  ASSERT_EQ(watcher.Seen().size(), 1u);
-  const MessageBoxSeen& box = watcher.Seen().front();
-  EXPECT_EQ(box.caption, L"заголовок");
-  EXPECT_EQ(box.text, L"Сообщение & <b>не разметка</b>.");
-  EXPECT_EQ(box.icon, LoadIconW(nullptr, IDI_HAND));
-  EXPECT_EQ(box.buttons, std::vector<int>{IDOK});
-}
-
-TEST(ErrorBoxTest, IsModalOverItsOwnerAndGivesTheFocusBack) {
-  HWND owner = CreateWindowExW(0, L"Static", L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10,
-                               300, 200, nullptr, nullptr, nullptr, nullptr);
-  HWND edit = CreateWindowExW(0, L"Edit", L"", WS_CHILD | WS_VISIBLE, 10, 10, 100, 25, owner,
-                              nullptr, nullptr, nullptr);
-  forms::testing::Activate(owner);
-  SetFocus(edit);
-  MessageBoxWatcher watcher;
-  forms::ShowErrorBox("t", "m", owner);
-  ASSERT_EQ(watcher.Seen().size(), 1u);
-  EXPECT_EQ(watcher.Seen().front().owner, owner);
-  EXPECT_FALSE(watcher.Seen().front().ownerEnabled);
-  EXPECT_TRUE(IsWindowEnabled(owner));
-  EXPECT_EQ(GetFocus(), edit);
-  DestroyWindow(owner);
-}
-
-TEST(ErrorBoxTest, TheApplicationAddsTheFullStopAndItsTitle) {
-  struct Case {
-    const char* message;
-    const wchar_t* shown;
-  };
-  const Case cases[] = {{"Ошибка", L"Ошибка."}, {"Done.", L"Done."}, {"Why!", L"Why!"}, {"", L""}};
-  for (const Case& error : cases) {
-    MessageBoxWatcher watcher;
-    forms::Application->ShowException(error.message);
-    ASSERT_EQ(watcher.Seen().size(), 1u);
-    EXPECT_EQ(watcher.Seen().front().text, error.shown);
-    EXPECT_EQ(watcher.Seen().front().caption, forms::win32::Widen(forms::Application->Title()));
-  }
-}
-
-bool Inside(const RECT& inner, const RECT& outer) {
-  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-         inner.bottom <= outer.bottom;
-}
+// The box's parts, its title and full stop, its modality and the focus
+// after it are the library's rules (forms_test, on every port).
 
 std::wstring Repeated(const std::wstring& piece, std::size_t length) {
   std::wstring text;
@@ -77,10 +24,12 @@ std::wstring Repeated(const std::wstring& piece, std::size_t length) {
   return text;
 }
 
-// Whatever the message, the box lies within the free area of its screen with
-// its OK button, and shows the whole text: the system's box only for a text
-// it cannot get wrong, the program's own, scrolling, for any other.
-TEST(ErrorBoxTest, LongMessagesStayWithinTheScreensFreeArea) {
+// Which box shows a message: the system's only for a text it cannot get
+// wrong, the program's own, scrolling, for any other; and how the program's
+// own shows it, as the system's box would a text that fits. (That every box
+// lies within the screen's free area with its OK button and shows the whole
+// text is the library's rule, tested on every port in forms_test.)
+TEST(ErrorBoxTest, LongMessagesGoToTheProgramsOwnBox) {
   enum Box { kSystems, kOwn };
   struct Case {
     const char* name;
@@ -109,10 +58,6 @@ TEST(ErrorBoxTest, LongMessagesStayWithinTheScreensFreeArea) {
     ASSERT_EQ(watcher.Seen().size(), 1u);
     const MessageBoxSeen& box = watcher.Seen().front();
     EXPECT_EQ(box.textClass, message.box == kOwn ? L"Edit" : L"Static");
-    EXPECT_EQ(Unbroken(box.text), Unbroken(message.text)) << "every character is shown";
-    EXPECT_TRUE(Inside(box.frame, box.workArea));
-    EXPECT_TRUE(box.okVisible);
-    EXPECT_TRUE(Inside(box.okFrame, box.frame));
     if (message.box != kOwn) continue;
     // Copied, the text is the message, its line breaks as CR LF.
     std::wstring given;

@@ -1,5 +1,7 @@
-// The Win32 port's label: its caption kept as set while the STATIC shows each
-// line break as one, and its size fitted to the caption or kept.
+// The Win32 port's label: its caption kept as set while the STATIC is given
+// each line break as CR LF, the one break it shows, and "&" as text. (How a
+// label shows its lines and takes its size is the library's rule, tested on
+// every port in forms_test.)
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,21 +45,6 @@ TEST_F(LabelTest, KeepsItsCaptionAndShowsEachLineBreakAsOne) {
     EXPECT_EQ(label->Caption(), caption);
     EXPECT_EQ(WindowText(Access::Handle(*label)), shown) << caption;
   }
-}
-
-TEST_F(LabelTest, SelfSizingGrowsWithEachLineAndFixedKeepsItsBox) {
-  const auto one = Access::NewLabel(parent_);
-  one->SetCaption("line");
-  const auto three = Access::NewLabel(parent_);
-  three->SetCaption("line\rline\rline");
-  EXPECT_EQ(Access::BoundsRect(*three).width, Access::BoundsRect(*one).width);
-  EXPECT_GE(Access::BoundsRect(*three).height, 3 * Access::BoundsRect(*one).height - 2);
-
-  const auto fixed = Access::NewLabel(parent_, true);
-  fixed->SetAutoSize(false);
-  Access::SetBounds(*fixed, {48, 152, 217, 97});
-  fixed->SetCaption("line\rline\rline\rline\rline\rline\rline\rline\rline\rline");
-  EXPECT_EQ(Access::BoundsRect(*fixed), (forms::Bounds{48, 152, 217, 97}));
 }
 
 }  // namespace

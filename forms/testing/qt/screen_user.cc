@@ -10,18 +10,23 @@
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <utility>
 
 #include "forms/application.h"
 #include "forms/common/scaling.h"
+#include "forms/common/text.h"
 #include "forms/label.h"
 #include "forms/testing/qt/testing.h"
 
@@ -164,7 +169,10 @@ void Select(TEdit& edit, int start, int length) {
 
 std::string SelectedText(const TEdit& edit) { return Widget(&edit)->selectedText().toStdString(); }
 
-bool ShowsAsDefault(const TButton& button) { return Widget(&button)->isDefault(); }
+bool ShowsAsDefault(const TButton& button) {
+  // As the style is asked to paint it.
+  return qt::Access::StyleOption(button).features.testFlag(QStyleOptionButton::DefaultButton);
+}
 
 void RequestClose(TForm& form) {
   // As a window manager's close request reaches the program: through the
@@ -225,6 +233,41 @@ std::string AccessibleName(const TObject& control) {
     return {};
   }
   return accessible->text(QAccessible::Name).toStdString();
+}
+
+AccessibleRole RoleOf(const TObject& control) {
+  QAccessibleInterface* accessible =
+      QAccessible::queryAccessibleInterface(const_cast<QWidget*>(&Widget(control)));
+  if (accessible == nullptr) return AccessibleRole::kOther;
+  switch (accessible->role()) {
+    case QAccessible::EditableText:
+      return AccessibleRole::kEditableText;
+    case QAccessible::Button:
+      return AccessibleRole::kButton;
+    case QAccessible::StaticText:
+      return AccessibleRole::kStaticText;
+    default:
+      return AccessibleRole::kOther;
+  }
+}
+
+std::vector<std::string> NewsWhile(const std::function<void()>& action) {
+  // What the port would send on the accessibility bus, taken where it would
+  // go: the description changes of focused controls that carry news.
+  // A screen reader speaks a description that changed; the one it knew of
+  // a control before is the control's own.
+  std::vector<std::string> news;
+  std::map<const QWidget*, QString> known;
+  qt::Access::WatchNews(*Application, [&](const QWidget* control, const QString& told) {
+    auto [description, _] = known.try_emplace(control, control->accessibleDescription());
+    if (description->second == told) return;
+    description->second = told;
+    if (!told.isEmpty()) news.push_back(told.toStdString());
+  });
+  action();
+  QCoreApplication::processEvents();
+  qt::Access::WatchNews(*Application, {});
+  return news;
 }
 
 bool WrapsWords(const TObject& control) {
@@ -318,18 +361,39 @@ void FailOnUnexpectedErrorBoxes() {
 }
 
 ErrorBoxSeen WhileErrorBoxOpens(const std::function<void()>& action) {
+  ErrorBoxSeen seen;
+  // Where the box stands and whether its text can be read whole, once it
+  // is on the screen.
+  const auto measure = [&seen](ErrorBox* box) {
+    seen.frame = ToBounds(box->frameGeometry());
+    seen.workArea = ToBounds(box->screen()->availableGeometry());
+    const QAbstractButton* ok = box->Buttons()->button(QDialogButtonBox::Ok);
+    seen.okInside = ok != nullptr && ok->isVisible() &&
+                    box->rect().contains(QRect(ok->mapTo(box, QPoint(0, 0)), ok->size()));
+    // Nothing cut at the right, and the text's end reached by scrolling.
+    const QTextEdit* view = box->TextView();
+    const bool linesFit = view->isVisible() && view->horizontalScrollBar()->maximum() == 0 &&
+                          view->document()->idealWidth() <= view->viewport()->width();
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    QTextCursor end(view->document());
+    end.movePosition(QTextCursor::End);
+    const QRect caret = view->cursorRect(end);
+    seen.textReadable =
+        linesFit && caret.top() >= 0 && caret.bottom() <= view->viewport()->rect().bottom();
+  };
   ++watching;
   QStringList failures;
-  const SeenBox box = WatchErrorBox(action, {}, "the action and its error box",
+  const SeenBox box = WatchErrorBox(action, measure, "the action and its error box",
                                     std::chrono::milliseconds(60'000), failures);
   --watching;
   for (const QString& failure : failures) ADD_FAILURE() << failure.toStdString();
-  ErrorBoxSeen seen;
   seen.shown = box.shown;
   seen.title = box.title.toStdString();
   // The text view wraps the lines it shows without adding line breaks.
   seen.text = box.shownText.toStdString();
-  EXPECT_EQ(box.shownText, box.text) << "the box shows another text than it was given";
+  // (Each line break of the message, of any kind, shown as one.)
+  EXPECT_EQ(box.shownText.toStdString(), WithLineBreaks(box.text.toStdString(), "\n"))
+      << "the box shows another text than it was given";
   seen.stopIcon = box.icon == QStyle::SP_MessageBoxCritical && box.iconIsTheStyles;
   seen.oneOkButton = box.standardButtons == QDialogButtonBox::Ok && box.buttonCount == 1;
   seen.modal = box.modality == Qt::ApplicationModal && box.visible;

@@ -230,31 +230,102 @@ std::string ShownText(const TObject& control) {
   return win32::Narrow(WithoutCarriageReturns(WindowText(Handle(control))));
 }
 
-std::string AccessibleName(const TObject& control) {
-  // As a screen reader asks: oleacc's object of the control's window, whose
-  // name Windows takes from the window's text, or an edit box's from the
-  // label just before it in the z-order.
-  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+namespace {
+
+// What oleacc tells a screen reader of a window's own object: its name and
+// its role (0 when it cannot be read).
+struct Accessible {
   std::wstring name;
+  LONG role = 0;
+};
+
+Accessible ReadAccessible(HWND window) {
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  Accessible read;
   IAccessible* accessible = nullptr;
-  if (SUCCEEDED(AccessibleObjectFromWindow(Handle(control), static_cast<DWORD>(OBJID_CLIENT),
+  if (SUCCEEDED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
                                            __uuidof(IAccessible),
                                            reinterpret_cast<void**>(&accessible))) &&
       accessible != nullptr) {
     VARIANT self{};
     self.vt = VT_I4;
     self.lVal = CHILDID_SELF;
-    BSTR read = nullptr;
-    if (accessible->get_accName(self, &read) == S_OK && read != nullptr) {
-      name.assign(read, SysStringLen(read));
-      SysFreeString(read);
+    BSTR name = nullptr;
+    if (accessible->get_accName(self, &name) == S_OK && name != nullptr) {
+      read.name.assign(name, SysStringLen(name));
+      SysFreeString(name);
     }
+    VARIANT role{};
+    if (SUCCEEDED(accessible->get_accRole(self, &role)) && role.vt == VT_I4) read.role = role.lVal;
     accessible->Release();
   } else {
     ADD_FAILURE() << "a control a screen reader cannot see";
   }
   CoUninitialize();
-  return win32::Narrow(name);
+  return read;
+}
+
+// The live region changes raised while NewsWhile runs, each with the text
+// its window held when it was heard. A WinEvent callback carries no data of
+// its own, so the hook of this thread finds its list here.
+thread_local std::vector<std::string>* heardNews = nullptr;
+
+void CALLBACK HearNews(HWINEVENTHOOK /*hook*/, DWORD /*event*/, HWND window, LONG object,
+                       LONG child, DWORD /*thread*/, DWORD /*time*/) {
+  if (heardNews == nullptr || object != OBJID_CLIENT || child != CHILDID_SELF) return;
+  heardNews->push_back(win32::Narrow(WithoutCarriageReturns(WindowText(window))));
+}
+
+}  // namespace
+
+std::string AccessibleName(const TObject& control) {
+  // As a screen reader asks: oleacc's object of the control's window, whose
+  // name Windows takes from the window's text, or an edit box's from the
+  // label just before it in the z-order.
+  return win32::Narrow(ReadAccessible(Handle(control)).name);
+}
+
+AccessibleRole RoleOf(const TObject& control) {
+  const HWND window = Handle(control);
+  LONG role = ReadAccessible(window).role;
+  // Windows' oleacc gives a BUTTON and a STATIC the roles of their kinds;
+  // Wine's knows an EDIT alone and calls every other window a client area,
+  // so there the role is the one Windows gives the control's class.
+  if (role == ROLE_SYSTEM_CLIENT) {
+    const std::wstring kind = ClassName(window);
+    const LONG_PTR type = Style(window) & BS_TYPEMASK;
+    if (kind == L"Button" && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON)) {
+      role = ROLE_SYSTEM_PUSHBUTTON;
+    } else if (kind == L"Static") {
+      role = ROLE_SYSTEM_STATICTEXT;
+    }
+  }
+  switch (role) {
+    case ROLE_SYSTEM_TEXT:
+      return AccessibleRole::kEditableText;
+    case ROLE_SYSTEM_PUSHBUTTON:
+      return AccessibleRole::kButton;
+    case ROLE_SYSTEM_STATICTEXT:
+      return AccessibleRole::kStaticText;
+    default:
+      return AccessibleRole::kOther;
+  }
+}
+
+std::vector<std::string> NewsWhile(const std::function<void()>& action) {
+  // As a screen reader hears it: the program's live region changes, out of
+  // context, through this thread's messages.
+  std::vector<std::string> news;
+  heardNews = &news;
+  const HWINEVENTHOOK hook =
+      SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
+                      &HearNews, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+  EXPECT_NE(hook, nullptr) << "no hook for the live region changes";
+  action();
+  Pump();
+  if (hook != nullptr) UnhookWinEvent(hook);
+  heardNews = nullptr;
+  return news;
 }
 
 bool WrapsWords(const TObject& control) {
@@ -359,6 +430,16 @@ ErrorBoxSeen WhileErrorBoxOpens(const std::function<void()>& action) {
   seen.stopIcon = box.icon != nullptr && box.icon == LoadIconW(nullptr, IDI_HAND);
   seen.oneOkButton = box.buttons == std::vector<int>{IDOK};
   seen.modal = box.owner != nullptr && !box.ownerEnabled;
+  seen.frame = ToBounds(box.frame);
+  seen.workArea = ToBounds(box.workArea);
+  const auto inside = [](const RECT& inner, const RECT& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+  };
+  seen.okInside = box.okVisible && inside(box.okFrame, box.frame);
+  // The system's box is chosen only for a text it shows whole; the
+  // program's own scrolls, and wraps every line within its width.
+  seen.textReadable = box.linesFit;
   return seen;
 }
 
