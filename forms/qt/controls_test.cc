@@ -161,21 +161,9 @@ class ControlsTest : public QObject {
     Widget(edit)->setText(QStringLiteral("-1,5eЖ\t$x"));
     QCOMPARE(edit->Text(), "-1,5e\xd0\x96\t$x");
     Widget(edit)->setText(QString(40000, QLatin1Char('7')));
+    // Set by the program, too, a text is cut there. (What the user pastes
+    // and types is the library's rule, tested on every port in forms_test.)
     QCOMPARE(Widget(edit)->text().size(), 32767);
-    // Pasted by the user, too: the first 32,767 characters go in.
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    Widget(edit)->clear();
-    Widget(edit)->setFocus(Qt::TabFocusReason);
-    QApplication::clipboard()->setText(QString(32000, QLatin1Char('1')) +
-                                       QString(8000, QLatin1Char('2')));
-    QTest::keySequence(Widget(edit), QKeySequence::Paste);
-    QCOMPARE(Widget(edit)->text(),
-             QString(32000, QLatin1Char('1')) + QString(767, QLatin1Char('2')));
-    // Typing once it is full adds nothing.
-    QTest::keyClicks(Widget(edit), QStringLiteral("34"));
-    QCOMPARE(Widget(edit)->text().size(), 32767);
-    QVERIFY(!Widget(edit)->text().contains(QLatin1Char('3')));
   }
 
   // A screen reader reads a box's value in runs of text attributes: the

@@ -177,7 +177,7 @@ class FormsTest : public ::testing::Test {
 // the designed 17 pixels; the edit boxes are that height plus 8 pixels high;
 // the self-sizing labels fit their texts, a multi-line one its widest line
 // and every line; the word-wrapping fixed label keeps its box; the window
-// keeps its designed place and size.
+// keeps its designed place and size in the screen's pixels, and scrolls.
 TEST_F(FormsTest, LayoutFollowsTheDensity) {
   for (const int density : forms::testing::DensitiesToTry(*form_)) {
     SCOPED_TRACE(std::to_string(density) + " dpi");
@@ -217,6 +217,14 @@ TEST_F(FormsTest, LayoutFollowsTheDensity) {
       EXPECT_EQ(place, expected);
       EXPECT_EQ(forms::testing::WrapsWords(control), designed.wordWrap);
     }
+    // The window keeps its size; where the controls outgrow it, it scrolls
+    // to their far edges (FailButton's right and bottom).
+    forms::testing::ScrollToTheEnd(*form_);
+    const Bounds client = forms::testing::ClientArea(*form_);
+    const Bounds farthest = forms::testing::Place(*form_->FailButton);
+    const Bounds shown = forms::testing::PlaceInWindow(*form_->FailButton);
+    EXPECT_EQ(shown.Right(), std::min(farthest.Right(), client.width));
+    EXPECT_EQ(shown.Bottom(), std::min(farthest.Bottom(), client.height));
   }
 }
 
@@ -517,6 +525,19 @@ TEST_F(FormsTest, PastedTextKeepsItsFirstLine) {
     forms::testing::Paste(pasted.clipboard);
     EXPECT_EQ(form_->NumberEdit->Text(), pasted.result);
   }
+}
+
+// The user puts at most 32,767 characters in a box, pasted or typed: the
+// start of a longer text goes in, and typing into a full box adds nothing.
+TEST_F(FormsTest, AnEditBoxTakesAtMost32767Characters) {
+  forms::testing::Focus(*form_->NumberEdit);
+  forms::testing::SelectAll(*form_->NumberEdit);
+  forms::testing::Paste(std::string(32000, '1') + std::string(8000, '2'));
+  EXPECT_TRUE(form_->NumberEdit->Text() == std::string(32000, '1') + std::string(767, '2'))
+      << form_->NumberEdit->Text().size() << " characters";
+  forms::testing::TypeText("34");
+  EXPECT_EQ(form_->NumberEdit->Text().size(), 32767u);
+  EXPECT_EQ(form_->NumberEdit->Text().find('3'), std::string::npos);
 }
 
 // Where the caret or the selection is: what was before it and after it stays.

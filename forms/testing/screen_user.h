@@ -112,7 +112,7 @@ void WhenTheLoopRuns(std::function<void()> action);
 // The caption in `form`'s title bar.
 std::string Caption(const TForm& form);
 
-// The outer frame of `form`'s window on the screen.
+// The outer frame of `form`'s window on the screen, in the screen's pixels.
 Bounds Frame(const TForm& form);
 
 // Whether the title bar shows any button (close, minimise, maximise or a

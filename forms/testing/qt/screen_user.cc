@@ -190,7 +190,15 @@ void WhenTheLoopRuns(std::function<void()> action) {
 
 std::string Caption(const TForm& form) { return Widget(&form)->windowTitle().toStdString(); }
 
-Bounds Frame(const TForm& form) { return ToBounds(Widget(&form)->frameGeometry()); }
+Bounds Frame(const TForm& form) {
+  // In the screen's own pixels: Qt's are those times the screen's scale,
+  // which the port keeps at 1 (a fractional scale rounded down).
+  const QWidget* window = Widget(&form);
+  const qreal scale = window->devicePixelRatioF();
+  const QRect frame = window->frameGeometry();
+  return {qRound(frame.x() * scale), qRound(frame.y() * scale), qRound(frame.width() * scale),
+          qRound(frame.height() * scale)};
+}
 
 bool TitleBarHasButtons(const TForm& form) {
   const Qt::WindowFlags flags = Widget(&form)->windowFlags();
