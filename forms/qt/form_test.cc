@@ -1,5 +1,8 @@
-// Forms built from a description: properties, controls, handlers, font and
-// scaling, window flags and the scrolling client area.
+// The Qt port's forms: the controls in the scrolling client area, the frame
+// and its flags and Motif hints, the colour, the installed font, the label
+// relation, and keys no control takes. (What a description may say is
+// forms/common's, tested in forms_common_test; what every form does on the
+// screen is the library's suite, forms_test.)
 #include <QAccessible>
 #include <QFontInfo>
 #include <QScrollArea>
@@ -117,16 +120,6 @@ class FormTest : public QObject {
             Widget(form->Button)->isVisible());
   }
 
-  void controlsAreFoundByTheirNames() {
-    Description description;
-    auto form = Make(description);
-    QCOMPARE(form->FindComponent("Label"), static_cast<forms::TObject*>(form->Label));
-    QCOMPARE(form->FindComponent("Edit"), static_cast<forms::TObject*>(form->Edit));
-    QCOMPARE(form->FindComponent("Button"), static_cast<forms::TObject*>(form->Button));
-    QVERIFY(form->FindComponent("label") == nullptr);  // names are matched as written
-    QVERIFY(form->FindComponent("Label1") == nullptr);
-  }
-
   // The label of a box is its accessible label, each way: Orca reads the
   // relation, not only the name Qt gives the box from it.
   void aLabelIsTheAccessibleLabelOfItsFocusControl() {
@@ -202,57 +195,6 @@ class FormTest : public QObject {
     const QPoint corner =
         client->mapTo(Widget(form.get()), QPoint(client->width() - 2, client->height() - 2));
     QCOMPARE(Widget(form)->grab().toImage().pixelColor(corner), QColor(200, 120, 40));
-  }
-
-  void aFaultyDescriptionIsRefused_data() {
-    QTest::addColumn<QString>("icons");
-    QTest::addColumn<QString>("color");
-    QTest::addColumn<QString>("handler");
-    QTest::newRow("unknown colour") << "biMaximize"
-                                    << "clPurple"
-                                    << "ButtonClick";
-    QTest::newRow("a colour no form uses") << "biMaximize"
-                                           << "clWindow"
-                                           << "ButtonClick";
-    QTest::newRow("a border icon no form uses") << "biSystemMenu"
-                                                << "clBtnFace"
-                                                << "ButtonClick";
-    QTest::newRow("unknown border icon") << "biHelpless"
-                                         << "clBtnFace"
-                                         << "ButtonClick";
-    QTest::newRow("handler not published") << "biMaximize"
-                                           << "clBtnFace"
-                                           << "Button9Click";
-  }
-
-  void aFaultyDescriptionIsRefused() {
-    QFETCH(QString, icons);
-    QFETCH(QString, color);
-    QFETCH(QString, handler);
-    Description description;
-    description.borderIcons = icons.toStdString();
-    description.color = color.toStdString();
-    description.handler = handler.toStdString();
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Make(description));
-  }
-
-  // A property on a class that does not have it is refused before any
-  // control is built: a focus control on an edit box would otherwise be
-  // set as a label's, and a label's OnClick would never run.
-  void aPropertyOfAnotherClassIsRefused() {
-    Description focusOnEdit;
-    focusOnEdit.editFocus = "Label";
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Make(focusOnEdit));
-    Description clickOnLabel;
-    clickOnLabel.labelClick = "ButtonClick";
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Make(clickOnLabel));
-  }
-
-  void onClickIsBoundToThePublishedHandler() {
-    Description description;
-    auto form = Make(description);
-    Widget(form->Button)->click();
-    QCOMPARE(form->clicks, (QList<forms::TObject*>{form->Button}));
   }
 
   void formFontGoesToEveryControl() {

@@ -170,6 +170,27 @@ class FormsTest : public ::testing::Test {
   std::unique_ptr<TTestForm> form_;
 };
 
+// Each control is found by its name, as written, and nothing by another.
+TEST_F(FormsTest, ControlsAreFoundByTheirNames) {
+  const struct {
+    std::string_view name;
+    const forms::TObject* control;
+  } cases[] = {
+      {"Heading", form_->Heading},
+      {"NameEdit", form_->NameEdit},
+      {"PressButton", form_->PressButton},
+      {"Status", form_->Status},
+      {"heading", nullptr},
+      {"NameEdit1", nullptr},
+      {"", nullptr},
+      {"TTestForm", nullptr},
+  };
+  for (const auto& named : cases) {
+    SCOPED_TRACE(std::string(named.name));
+    EXPECT_EQ(form_->FindComponent(named.name), named.control);
+  }
+}
+
 // ---- Where the controls stand, at each density
 
 // At every density the tests can give the form: the font's height follows
