@@ -393,15 +393,6 @@ class ControlsTest : public QObject {
 
   // ---- TButton and the handler guard
 
-  void buttonClickRunsOnClickWithItselfAsSender() {
-    auto* button = forms::testing::NewButton(window_.get());
-    QList<forms::TObject*> senders;
-    button->OnClick = [&](forms::TObject* Sender) { senders.append(Sender); };
-    Widget(button)->click();
-    QTest::mouseClick(Widget(button), Qt::LeftButton);
-    QCOMPARE(senders, (QList<forms::TObject*>{button, button}));
-  }
-
   void buttonCaptionIsUtf8() {
     auto* button = forms::testing::NewButton(window_.get());
     button->SetCaption("Вычислить");

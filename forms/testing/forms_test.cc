@@ -120,14 +120,16 @@ class TTestForm : public forms::TForm {
   forms::TButton* FailButton = nullptr;
 
   int presses = 0;
+  forms::TObject* pressedBy = nullptr;  // the last press's Sender
   int failures = 0;
   std::string failure = "Отказ";
   // What FailButtonClick throws: by default a std::runtime_error of
   // `failure`.
   std::function<void()> fail;
 
-  void PressButtonClick(forms::TObject* /*Sender*/) {
+  void PressButtonClick(forms::TObject* Sender) {
     ++presses;
+    pressedBy = Sender;
     Status->SetCaption("Нажата " + std::to_string(presses));
   }
 
@@ -405,6 +407,31 @@ TEST_F(FormsTest, EnterAndSpacePressTheFocusedButton) {
   forms::testing::TypeText("a");
   EXPECT_EQ(form_->presses, presses);
   EXPECT_EQ(Focused(*form_), form_->PressButton);
+}
+
+// However a button is pressed, its handler runs once, with the button as
+// its Sender.
+TEST_F(FormsTest, APressRunsTheHandlerWithTheButtonAsSender) {
+  const struct {
+    const char* how;
+    std::function<void()> press;
+  } presses[] = {
+      {"by the program", [&] { form_->PressButton->Click(); }},
+      {"with the mouse", [&] { forms::testing::ClickWithMouse(*form_->PressButton); }},
+      {"with Space",
+       [&] {
+         forms::testing::Focus(*form_->PressButton);
+         Press(Key::kSpace);
+       }},
+  };
+  for (const auto& press : presses) {
+    SCOPED_TRACE(press.how);
+    const int before = form_->presses;
+    form_->pressedBy = nullptr;
+    press.press();
+    EXPECT_EQ(form_->presses, before + 1);
+    EXPECT_EQ(form_->pressedBy, form_->PressButton);
+  }
 }
 
 TEST_F(FormsTest, ArrowsOnAButtonMoveTheFocusAlongTheTabOrder) {
