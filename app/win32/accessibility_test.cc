@@ -16,10 +16,13 @@
 #include <vector>
 
 #include "app/win32/started.h"
+#include "forms/testing/win32/accessible.h"
 
 namespace {
 
 using app_test::Started;
+using forms::testing::Accessible;
+using forms::testing::ReadAccessible;
 
 struct Event {
   DWORD event;
@@ -73,35 +76,6 @@ class Com {
   Com(const Com&) = delete;
   Com& operator=(const Com&) = delete;
 };
-
-// The name and role oleacc gives a window's client object.
-struct Accessible {
-  std::wstring name;
-  LONG role = 0;
-};
-
-Accessible ReadAccessible(HWND window) {
-  Accessible read;
-  IAccessible* accessible = nullptr;
-  if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
-                                        __uuidof(IAccessible),
-                                        reinterpret_cast<void**>(&accessible))) ||
-      accessible == nullptr) {
-    return read;
-  }
-  VARIANT self{};
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
-  BSTR name = nullptr;
-  if (accessible->get_accName(self, &name) == S_OK && name != nullptr) {
-    read.name.assign(name, SysStringLen(name));
-    SysFreeString(name);
-  }
-  VARIANT role{};
-  if (SUCCEEDED(accessible->get_accRole(self, &role)) && role.vt == VT_I4) read.role = role.lVal;
-  accessible->Release();
-  return read;
-}
 
 void SetDistance(const Started& started, const std::wstring& text) {
   DWORD_PTR set = 0;

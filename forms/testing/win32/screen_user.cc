@@ -12,10 +12,9 @@
 
 #include "forms/application.h"
 #include "forms/label.h"
+#include "forms/testing/win32/accessible.h"
 #include "forms/testing/win32/testing.h"
 #include "forms/win32/access.h"
-// After windows.h (through testing.h), which it needs.
-#include <oleacc.h>
 
 namespace forms::testing {
 
@@ -232,36 +231,12 @@ std::string ShownText(const TObject& control) {
 
 namespace {
 
-// What oleacc tells a screen reader of a window's own object: its name and
-// its role (0 when it cannot be read).
-struct Accessible {
-  std::wstring name;
-  LONG role = 0;
-};
-
-Accessible ReadAccessible(HWND window) {
+// oleacc's object of a window, as a screen reader asks for it.
+Accessible ReadAccessibleObject(HWND window) {
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  Accessible read;
-  IAccessible* accessible = nullptr;
-  if (SUCCEEDED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
-                                           __uuidof(IAccessible),
-                                           reinterpret_cast<void**>(&accessible))) &&
-      accessible != nullptr) {
-    VARIANT self{};
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    BSTR name = nullptr;
-    if (accessible->get_accName(self, &name) == S_OK && name != nullptr) {
-      read.name.assign(name, SysStringLen(name));
-      SysFreeString(name);
-    }
-    VARIANT role{};
-    if (SUCCEEDED(accessible->get_accRole(self, &role)) && role.vt == VT_I4) read.role = role.lVal;
-    accessible->Release();
-  } else {
-    ADD_FAILURE() << "a control a screen reader cannot see";
-  }
+  const Accessible read = ReadAccessible(window);
   CoUninitialize();
+  if (!read.found) ADD_FAILURE() << "a control a screen reader cannot see";
   return read;
 }
 
@@ -282,12 +257,12 @@ std::string AccessibleName(const TObject& control) {
   // As a screen reader asks: oleacc's object of the control's window, whose
   // name Windows takes from the window's text, or an edit box's from the
   // label just before it in the z-order.
-  return win32::Narrow(ReadAccessible(Handle(control)).name);
+  return win32::Narrow(ReadAccessibleObject(Handle(control)).name);
 }
 
 AccessibleRole RoleOf(const TObject& control) {
   const HWND window = Handle(control);
-  LONG role = ReadAccessible(window).role;
+  LONG role = ReadAccessibleObject(window).role;
   // Windows' oleacc gives a BUTTON and a STATIC the roles of their kinds;
   // Wine's knows an EDIT alone and calls every other window a client area,
   // so there the role is the one Windows gives the control's class.
