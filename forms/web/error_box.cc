@@ -59,9 +59,8 @@ void ShowErrorBox(std::string_view title, std::string_view text, TForm* /*owner*
       "forms-error-box-" +
       std::to_string(document.call<val>("querySelectorAll", val("dialog"))["length"].as<int>());
   val dialog = NewPart("dialog", "box", id);
-  dialog.call<void>("setAttribute", val("role"), val("alertdialog"));
+  dialog.call<void>("setAttribute", val("role"), val("dialog"));
   dialog.call<void>("setAttribute", val("aria-labelledby"), val(id + "-title"));
-  dialog.call<void>("setAttribute", val("aria-describedby"), val(id + "-text"));
 
   val heading = NewPart("div", "title", id + "-title");
   heading.set("textContent", std::string(title));

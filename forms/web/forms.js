@@ -11,29 +11,92 @@ Module['formsWebListen'] = function (element, type, listener, signal) {
   }, {signal: signal});
 };
 
+// How long a change to the page waits before the next one that a screen
+// reader must hear as news of its own: Chromium sends what changed for
+// screen readers in batches, and two changes in one batch reach them as
+// one (a text taken out and put back as it was, as none at all).
+var formsAccessibilityBatch = 200;
+
+// A label's text once its form is on the screen (label.cc): news for a
+// screen reader, each time, even when it is the text the label showed
+// before (a calculation that gives the same report again). The text shows
+// at once, out of screen readers' sight; with it comes a new, empty live
+// region, which a batch later takes the text in its place: screen readers
+// hear the text come into it, and a live region made for the one text is
+// one that no screen reader has taken for anything else before.
+Module['formsWebShowLiveText'] = function (element, text) {
+  var shown = document.createElement('span');
+  shown.textContent = text;
+  shown.setAttribute('aria-hidden', 'true');
+  var news = document.createElement('span');
+  news.setAttribute('aria-live', 'polite');
+  element.replaceChildren(news, shown);
+  setTimeout(function () {
+    if (news.isConnected) {
+      news.textContent = text;
+      shown.remove();
+    } else if (shown.isConnected) {
+      shown.removeAttribute('aria-hidden');
+    }
+  }, formsAccessibilityBatch);
+};
+
 // The error box (error_box.cc) outlives the call that shows it: it closes
 // itself, leaves the page and gives the focus back where it was, without
 // the program.
 Module['formsWebShowModal'] = function (dialog, ok) {
   var previous = document.activeElement;
-  ok.addEventListener('click', function () { dialog.close(); });
+  // The page behind a modal box leaves what screen readers see, and comes
+  // back whole when the box closes: its live texts become plain text
+  // meanwhile, or the report would be news again.
+  Array.prototype.forEach.call(document.querySelectorAll('[aria-live]'), function (live) {
+    var plain = document.createElement('span');
+    plain.textContent = live.textContent;
+    live.replaceWith(plain);
+  });
+  // A screen reader hears the focus move only from a control that is still
+  // there: the focus goes back while the box, now gone from sight and no
+  // longer modal, is still in the page, and the box leaves a batch later.
+  var closing = false;
+  function close() {
+    if (closing) return;
+    closing = true;
+    dialog.close();
+    dialog.show();
+    dialog.classList.add('forms-error-closing');
+    if (previous && previous.isConnected) previous.focus();
+    setTimeout(function () { dialog.remove(); }, formsAccessibilityBatch);
+  }
+  ok.addEventListener('click', close);
   // As in a message box, the button keeps the focus when the user clicks
-  // beside the box or on its frame, and Enter anywhere in it is OK.
+  // beside the box or on its frame, and Enter anywhere in it is OK; Esc
+  // closes it as OK does.
   dialog.addEventListener('mousedown', function (event) {
     if (event.target === dialog) event.preventDefault();
   });
   dialog.addEventListener('keydown', function (event) {
     if (event.key === 'Enter' && event.target !== ok) {
       event.preventDefault();
-      dialog.close();
+      close();
     }
   });
-  dialog.addEventListener('close', function () {
-    dialog.remove();
-    if (previous && previous.isConnected) previous.focus();
+  dialog.addEventListener('cancel', function (event) {
+    event.preventDefault();
+    close();
   });
+  // Closed any other way (the browser's own), it goes all the same.
+  dialog.addEventListener('close', close);
+  // The box takes the focus itself first, for a batch of its own, and
+  // then gives it to OK: a screen reader whose focus was on the window's
+  // button (gone from its sight behind a modal box) reads the box whole as
+  // it takes the focus, its title and its message, and then hears OK.
+  dialog.tabIndex = -1;
   dialog.showModal();
-  ok.focus();
+  dialog.focus();
+  setTimeout(function () {
+    dialog.removeAttribute('tabindex');
+    if (!closing) ok.focus();
+  }, formsAccessibilityBatch);
 };
 
 if (typeof document == 'object') {

@@ -19,14 +19,16 @@ TLabel::TLabel(const val& parent, bool wordWrap, int lineHeight, const Bounds& b
 }
 
 void TLabel::ShowText(std::string_view shown) {
-  // Once the form is on the screen, a caption is news for a screen reader.
+  // Once the form is on the screen, a caption is news for a screen reader,
+  // which the page script gives it (forms.js).
   val element = Element();
   val options = val::object();
   options.set("visibilityProperty", true);
   if (element.call<bool>("checkVisibility", options)) {
-    element.call<void>("setAttribute", val("aria-live"), val("polite"));
+    val::module_property("formsWebShowLiveText")(element, std::string(shown));
+  } else {
+    element.set("textContent", std::string(shown));
   }
-  element.set("textContent", std::string(shown));
 }
 
 // The page lays the text out in the label itself, freed of its size for the

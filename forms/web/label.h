@@ -22,8 +22,9 @@ namespace forms {
 // whatever does not fit in its box is cut off.
 //
 // A caption set while the label is on the screen (a result, not the form's
-// own text) is announced to screen readers: the label becomes a polite live
-// region at the first such caption, so each new caption is spoken once.
+// own text) is announced to screen readers, once each time, even when it is
+// the caption the label showed before: it comes into a new polite live
+// region in the label (forms.js).
 class TLabel : public TWebControl, public TCustomLabel<TLabel> {
  public:
   using TCustomLabel::AutoSize;

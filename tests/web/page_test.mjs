@@ -34,7 +34,9 @@ const id = (name) => `#TForm1-${name}`;
 const kState = `(() => {
   const $ = (name) => document.getElementById('TForm1-' + name);
   const focused = document.activeElement;
-  const box = document.querySelector('dialog[open]');
+  // A box on its way out is out of sight at once, and leaves the page a
+  // moment later (forms.js): it is not shown.
+  const box = document.querySelector('dialog[open]:not(.forms-error-closing)');
   const input = focused && focused.tagName === 'INPUT' ? focused : null;
   return {
     title: document.title,
@@ -46,7 +48,7 @@ const kState = `(() => {
     selected: input ? input.value.slice(input.selectionStart, input.selectionEnd) : '',
     defaults: ['Button1', 'Button2'].filter(
         (name) => getComputedStyle($(name)).boxShadow !== 'none'),
-    boxes: document.querySelectorAll('dialog').length,
+    boxes: document.querySelectorAll('dialog:not(.forms-error-closing)').length,
     box: box && {
       role: box.getAttribute('role'),
       modal: box.matches(':modal'),
@@ -87,13 +89,23 @@ async function calculate(page, distance, time) {
   await page.click(id('Button1'));
 }
 
-// Closes an open error box with OK, as the user does, and says what it was.
+// Waits for an error box to be open with the focus on its OK, as a user
+// sees it: the box takes the focus first, and gives it to OK a moment later
+// (forms.js).
+async function boxOpened(page) {
+  await page.waitFor(`document.querySelector('dialog[open] button') === document.activeElement`,
+                     'the error box to open with the focus on OK', 5);
+}
+
+// Closes an open error box with OK, as the user does, and says what it was;
+// the box goes from sight at once, and from the page soon after.
 async function closeBox(page) {
   const {box} = await page.evaluate(kState);
   assert.ok(box, 'an error box is open');
   await page.press('Enter');
   const after = await page.evaluate(kState);
   assert.equal(after.boxes, 0, 'OK closed the error box');
+  await page.waitFor(`document.querySelector('dialog') === null`, 'the error box to leave the page', 5);
   return box;
 }
 
@@ -104,11 +116,12 @@ function failing(distance, time, message) {
     await enter(page, 'Edit1', distance);
     await enter(page, 'Edit2', time);
     await page.click(id('Button1'));
+    await boxOpened(page);
     const open = await page.evaluate(kState);
     assert.ok(open.box, 'an error box opened');
     assert.deepEqual(
         {...open.box, text: open.box.text === message ? 'as expected' : open.box.text.slice(0, 80)},
-        {role: 'alertdialog', modal: true, title: kTitle, text: 'as expected', stopIcon: true,
+        {role: 'dialog', modal: true, title: kTitle, text: 'as expected', stopIcon: true,
          buttons: ['OK'], okFocused: true, inside: true});
     // Modal: a click on the window's button reaches nothing.
     await page.click(id('Button1'));
@@ -331,8 +344,11 @@ const cases = [
   ['Esc closes the error box too', async (page) => {
     await enter(page, 'Edit2', '0');
     await page.click(id('Button1'));
+    await boxOpened(page);
     await page.press('Escape');
     assert.equal((await page.evaluate(kState)).boxes, 0);
+    await page.waitFor(`document.querySelector('dialog') === null`, 'the error box to leave the page', 5);
+    assert.equal((await page.evaluate(kState)).focused, 'Button1');
   }],
   ["a change of the browser's language counts from the next calculation", async (page) => {
     const language = (acceptLanguage) => page.setLanguage(acceptLanguage);
@@ -372,7 +388,7 @@ const cases = [
     })`);
     assert.deepEqual(result, []);
   }],
-  ['a screen reader hears the boxes by their labels, the report once, the error as an alert',
+  ['a screen reader hears the boxes by their labels, the report once, the error box as a dialog',
     async (page) => {
       const tree = async () => (await page.send('Accessibility.getFullAXTree')).nodes;
       const named = (nodes, role) => nodes.filter((n) => n.role?.value === role && !n.ignored)
@@ -381,17 +397,105 @@ const cases = [
       assert.deepEqual(named(await tree(), 'button'), ['Вычислить', 'Завершить']);
       await page.click(id('Button1'));
       const live = await page.evaluate(
-          `document.getElementById('TForm1-Label4').getAttribute('aria-live')`);
+          `document.querySelector('#TForm1-Label4 [aria-live]').getAttribute('aria-live')`);
       assert.equal(live, 'polite');
       await enter(page, 'Edit1', 'abc');
       await page.click(id('Button1'));
+      await boxOpened(page);
       const nodes = await tree();
-      const alert = nodes.find((n) => n.role?.value === 'alertdialog');
-      assert.ok(alert, 'the error box is an alert dialog');
-      assert.equal(alert.name?.value, kTitle);
-      assert.equal(alert.description?.value, "'abc' is not a valid integer value.");
+      const box = nodes.find((n) => n.role?.value === 'dialog' && !n.ignored);
+      assert.ok(box, 'the error box is a dialog');
+      assert.equal(box.name?.value, kTitle);
+      // The message once: as the box's text, and not again as its
+      // description (a screen reader would say it twice).
+      const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+      const texts = [];
+      const walk = (node) => {
+        if (node.role?.value === 'StaticText' && !node.ignored) texts.push(node.name?.value);
+        for (const child of node.childIds ?? []) walk(byId.get(child));
+      };
+      walk(box);
+      const message = "'abc' is not a valid integer value.";
+      assert.deepEqual(texts, [kTitle, message, 'OK']);
+      assert.equal(box.description?.value ?? '', '', 'the message is said as the description too');
       await closeBox(page);
     }],
+  ['a screen reader hears the error box whole as it opens, then its OK', async (page) => {
+    // Where the focus goes as the box opens: the box itself first, for a
+    // moment of its own, which a screen reader reads whole (the focus comes
+    // from the window's button, gone from what screen readers see behind a
+    // modal box), then OK.
+    await page.evaluate(`window.focusedInBox = [];
+      document.addEventListener('focusin', (event) => {
+        if (event.target.closest('dialog')) {
+          window.focusedInBox.push([event.target.tagName, performance.now()]);
+        }
+      })`);
+    await enter(page, 'Edit1', 'abc');
+    await page.click(id('Button1'));
+    await boxOpened(page);
+    const focused = await page.evaluate('window.focusedInBox');
+    assert.deepEqual(focused.slice(-2).map(([tag]) => tag), ['DIALOG', 'BUTTON']);
+    const [[, box], [, ok]] = focused.slice(-2);
+    assert.ok(ok - box >= 100, `the box had the focus for ${ok - box} ms only`);
+    await closeBox(page);
+  }],
+  ['after the error box the focus is heard back on the button, and the report is no news',
+    async (page) => {
+      const label4 = `document.getElementById('TForm1-Label4')`;
+      // The live region of the report, if any: the label's own or one in it.
+      const live = `(${label4}.closest('[aria-live]') ?? ${label4}.querySelector('[aria-live]'))`;
+      await page.click(id('Button1'));
+      assert.equal(await page.evaluate(`${live}?.getAttribute('aria-live')`), 'polite');
+      await enter(page, 'Edit1', 'abc');
+      await page.click(id('Button1'));
+      await boxOpened(page);
+      // The window behind a modal box leaves what screen readers see, and
+      // comes back with the report when the box closes: the report is in no
+      // live region then, or it would be news again. The focus goes back
+      // while the box's OK is still there for screen readers (out of sight,
+      // not yet out of the page): where the focus is when the page is done
+      // with the key.
+      await page.evaluate(`window.focusBack = [];
+        document.addEventListener('focusin', (event) => {
+          const ok = document.querySelector('dialog button');
+          window.focusBack.push({
+            to: event.target.id,
+            okThere: ok !== null && ok.checkVisibility(),
+            live: ${live}?.getAttribute('aria-live') ?? null,
+          });
+        })`);
+      await closeBox(page);
+      assert.deepEqual((await page.evaluate('window.focusBack')).at(-1),
+                       {to: 'TForm1-Button1', okThere: true, live: null});
+      // The next report is news again.
+      await calculate(page, '100', '12,7');
+      await page.waitFor(`${live}?.textContent === ${JSON.stringify(kStartingReport)}`,
+                         'the next report in a live region', 5);
+    }],
+  ["each calculation's report is news, even the same report again", async (page) => {
+    // What screen readers have of the report in its live region after each
+    // change of the label: a text they already have there is no news, so
+    // the report comes into the live region anew, empty first (the report
+    // in sight all along, out of theirs) and then with the report.
+    await page.evaluate(`window.heard = [];
+      new MutationObserver(() => {
+        const label = document.getElementById('TForm1-Label4');
+        const live = label.closest('[aria-live]') ?? label.querySelector('[aria-live]');
+        if (live) window.heard.push(live.textContent);
+      }).observe(document.getElementById('TForm1'),
+                 {subtree: true, childList: true, characterData: true, attributes: true})`);
+    await page.click(id('Button1'));
+    await page.waitFor(`window.heard.at(-1) === ${JSON.stringify(kStartingReport)}`,
+                       'the report to reach screen readers', 5);
+    await page.evaluate('window.heard = []');
+    await page.click(id('Button1'));
+    await page.waitFor(`window.heard.at(-1) === ${JSON.stringify(kStartingReport)}`,
+                       'the same report to reach screen readers again', 5);
+    assert.deepEqual(await page.evaluate('window.heard'), ['', kStartingReport]);
+    assert.equal((await page.evaluate(kState)).label4, kStartingReport,
+                 'a sighted user saw the report all along');
+  }],
 ];
 
 async function main() {

@@ -56,7 +56,7 @@ try {
     } else {
       assert.deepEqual(seen, {label4: report, box: message, boxes: 1}, `calculation ${i}`);
       await page.press('Enter');
-      // The box leaves the page on its close event, a task of its own.
+      // The box leaves the page a moment after it closes (forms.js).
       await page.waitFor(`document.querySelectorAll('dialog').length === 0`,
                          `the box of calculation ${i} to close`, 5);
     }
