@@ -9,15 +9,18 @@ include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 set(CMAKE_CXX_COMPILER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
 set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
 
-# The program's errors are C++ exceptions: WebAssembly has none without
-# Emscripten's support, compiled into every object and linked into every
-# program alike.
+# The program's errors are C++ exceptions: WebAssembly's own
+# (-fwasm-exceptions, with the libraries Emscripten builds for them),
+# compiled into every object and linked into every program alike. With
+# Emscripten's JavaScript exceptions instead, every call that may throw
+# where a destructor is waiting goes out to JavaScript and back, and a
+# report took about twice as long.
 #
 # The folder beside this file stands in for what Emscripten's C++ library
 # lacks (wasm32-emscripten/charconv and algorithm say what), ahead of the
 # system's headers.
-set(CMAKE_CXX_FLAGS_INIT "-fexceptions -isystem ${CMAKE_CURRENT_LIST_DIR}/wasm32-emscripten")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions")
+set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions -isystem ${CMAKE_CURRENT_LIST_DIR}/wasm32-emscripten")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions")
 
 # Debian has no Google Benchmark for WebAssembly: find_package(benchmark)
 # finds the stand-in beside this file, enough for the program's benchmarks.
