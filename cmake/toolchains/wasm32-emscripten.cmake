@@ -20,7 +20,7 @@ set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
 # from the library's own copy (_LIBCPP_DISABLE_EXTERN_TEMPLATE), and the
 # whole program, Emscripten's libraries with it, is optimised at the link
 # (-flto): appending a short text is then a few stores, not two calls, one
-# of them the C library's copying loop. A report takes about a fifth less.
+# of them the C library's copying loop. A report takes about a third less.
 #
 # The folder beside this file stands in for what Emscripten's C++ library
 # lacks (wasm32-emscripten/charconv and algorithm say what), ahead of the
