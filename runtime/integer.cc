@@ -60,11 +60,14 @@ std::int32_t StrToInt(std::string_view text) {
     return static_cast<std::int32_t>(value);
   }
 
-  // The magnitude is capped just past the 32-bit range so that any number of
-  // digits is read in one pass without overflow.
+  // Leading zeros add nothing: only what follows them is read as the
+  // magnitude, which is capped just past the 32-bit range so that any number
+  // of digits is read in one pass without overflow.
+  const std::size_t firstSignificant = digits.find_first_not_of('0');
+  if (firstSignificant == std::string_view::npos) return 0;
   constexpr std::uint64_t kLimit = std::uint64_t{1} << 31;
   std::uint64_t magnitude = 0;
-  for (const char c : digits) {
+  for (const char c : digits.substr(firstSignificant)) {
     if (c < '0' || c > '9') ThrowNotAnInteger(text);
     magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - '0');
     if (magnitude > kLimit) ThrowNotAnInteger(text);

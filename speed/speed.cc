@@ -1,5 +1,6 @@
 #include "speed/speed.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "runtime/decimal.h"
@@ -41,6 +42,16 @@ double KilometresPerHour(std::int32_t metres, std::int64_t totalSeconds) {
   return (metres / 1000.0) / (static_cast<double>(totalSeconds) / 3600.0);
 }
 
+// The texts one after another, copied into a string of their total length:
+// each copy of a literal is of a length known here.
+template <class... Texts>
+std::string Concatenated(const Texts&... texts) {
+  std::string result((std::string_view(texts).size() + ...), '\0');
+  char* end = result.data();
+  ((end = std::copy_n(std::string_view(texts).data(), std::string_view(texts).size(), end)), ...);
+  return result;
+}
+
 }  // namespace
 
 std::string Report(std::string_view distanceText, std::string_view timeText,
@@ -54,15 +65,12 @@ std::string Report(std::string_view distanceText, std::string_view timeText,
   const std::int64_t totalSeconds = split.seconds + split.minutes * 60;
   const double kilometresPerHour = KilometresPerHour(metres, totalSeconds);
 
-  std::string report;
-  report.reserve(distanceText.size() + 96);
-  report.append("Дистанция: ").append(distanceText).append(" м\r");
-  report.append("Время: ").append(runtime::IntToStr(split.minutes));
-  report.append(" мин ").append(runtime::IntToStr(split.seconds)).append(" сек \r");
-  report.append("Скорость: ")
-      .append(runtime::FloatToStrF(kilometresPerHour, kSpeedPrecision, kSpeedDecimals, separator))
-      .append(" км/час");
-  return report;
+  const std::string minutes = runtime::IntToStr(split.minutes);
+  const std::string seconds = runtime::IntToStr(split.seconds);
+  const std::string speed =
+      runtime::FloatToStrF(kilometresPerHour, kSpeedPrecision, kSpeedDecimals, separator);
+  return Concatenated("Дистанция: ", distanceText, " м\r", "Время: ", minutes, " мин ", seconds,
+                      " сек \r", "Скорость: ", speed, " км/час");
 }
 
 }  // namespace speed

@@ -9,15 +9,24 @@ include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 set(CMAKE_CXX_COMPILER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
 set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
 
-# The program's errors are C++ exceptions: WebAssembly has none without
-# Emscripten's support, compiled into every object and linked into every
-# program alike.
+# The program's errors are C++ exceptions: WebAssembly's own
+# (-fwasm-exceptions, with the libraries Emscripten builds for them),
+# compiled into every object and linked into every program alike. With
+# Emscripten's JavaScript exceptions instead, every call that may throw
+# where a destructor is waiting goes out to JavaScript and back, and a
+# report took about twice as long.
+#
+# The C++ library's strings are compiled with the program rather than taken
+# from the library's own copy (_LIBCPP_DISABLE_EXTERN_TEMPLATE), and the
+# whole program, Emscripten's libraries with it, is optimised at the link
+# (-flto): appending a short text is then a few stores, not two calls, one
+# of them the C library's copying loop. A report takes about a third less.
 #
 # The folder beside this file stands in for what Emscripten's C++ library
 # lacks (wasm32-emscripten/charconv and algorithm say what), ahead of the
 # system's headers.
-set(CMAKE_CXX_FLAGS_INIT "-fexceptions -isystem ${CMAKE_CURRENT_LIST_DIR}/wasm32-emscripten")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions")
+set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions -flto -D_LIBCPP_DISABLE_EXTERN_TEMPLATE=1 -isystem ${CMAKE_CURRENT_LIST_DIR}/wasm32-emscripten")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions -flto")
 
 # Debian has no Google Benchmark for WebAssembly: find_package(benchmark)
 # finds the stand-in beside this file, enough for the program's benchmarks.
