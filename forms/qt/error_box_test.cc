@@ -86,14 +86,9 @@ Reading Read(forms::ErrorBox* box, const QString& message) {
   reading.textArea = QRect(view->mapTo(box, QPoint(0, 0)), view->size());
   reading.scrolls = view->verticalScrollBar()->maximum() > 0;
   reading.wholeText = view->isVisible() && view->toPlainText() == message;
-  reading.nothingCutAtTheRight = view->horizontalScrollBar()->maximum() == 0 &&
-                                 view->document()->idealWidth() <= view->viewport()->width();
-  view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
-  QTextCursor end(view->document());
-  end.movePosition(QTextCursor::End);
-  // The line it ends on, top to bottom; its right is nothingCutAtTheRight's.
-  const QRect caret = view->cursorRect(end);
-  reading.endVisible = caret.top() >= 0 && caret.bottom() <= view->viewport()->rect().bottom();
+  const forms::testing::TextReach reach = forms::testing::ReachOfText(*box);
+  reading.nothingCutAtTheRight = reach.nothingCutAtTheRight;
+  reading.endVisible = reach.endVisible;
   return reading;
 }
 

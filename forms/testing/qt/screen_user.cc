@@ -15,7 +15,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
-#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
@@ -378,16 +377,9 @@ ErrorBoxSeen WhileErrorBoxOpens(const std::function<void()>& action) {
     const QAbstractButton* ok = box->Buttons()->button(QDialogButtonBox::Ok);
     seen.okInside = ok != nullptr && ok->isVisible() &&
                     box->rect().contains(QRect(ok->mapTo(box, QPoint(0, 0)), ok->size()));
-    // Nothing cut at the right, and the text's end reached by scrolling.
-    const QTextEdit* view = box->TextView();
-    const bool linesFit = view->isVisible() && view->horizontalScrollBar()->maximum() == 0 &&
-                          view->document()->idealWidth() <= view->viewport()->width();
-    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
-    QTextCursor end(view->document());
-    end.movePosition(QTextCursor::End);
-    const QRect caret = view->cursorRect(end);
+    const TextReach reach = ReachOfText(*box);
     seen.textReadable =
-        linesFit && caret.top() >= 0 && caret.bottom() <= view->viewport()->rect().bottom();
+        box->TextView()->isVisible() && reach.nothingCutAtTheRight && reach.endVisible;
   };
   ++watching;
   QStringList failures;

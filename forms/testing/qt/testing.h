@@ -14,8 +14,10 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
@@ -88,6 +90,27 @@ struct SeenBox {
 
 // How long WhileBoxIsOpen lets its action run before it gives up on it.
 inline constexpr std::chrono::milliseconds kBoxWaitLimit{10'000};
+
+// How much of an error box's text the user can read: whether every line
+// ends within its view (nothing cut off at the right), and whether, scrolled
+// to its end (where this leaves it), the last line shows whole.
+struct TextReach {
+  bool nothingCutAtTheRight = false;
+  bool endVisible = false;
+};
+
+inline TextReach ReachOfText(const ErrorBox& box) {
+  const QTextEdit* view = box.TextView();
+  TextReach reach;
+  reach.nothingCutAtTheRight = view->horizontalScrollBar()->maximum() == 0 &&
+                               view->document()->idealWidth() <= view->viewport()->width();
+  view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+  QTextCursor end(view->document());
+  end.movePosition(QTextCursor::End);
+  const QRect caret = view->cursorRect(end);
+  reach.endVisible = caret.top() >= 0 && caret.bottom() <= view->viewport()->rect().bottom();
+  return reach;
+}
 
 // Runs `action` and, if a modal error box opens meanwhile, records what it
 // shows, hands it to `inspect` (when given) once it is on the screen, and
