@@ -7,13 +7,13 @@
 
 #include <QApplication>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "forms/common/custom_application.h"
 #include "forms/common/handler.h"
-#include "forms/qt/accessibility.h"
 #include "forms/qt/form.h"
 
 namespace forms {
@@ -77,8 +77,10 @@ class TApplication : private QApplication, public TCustomApplication<TForm, TApp
 
   std::string title_;
   std::unique_ptr<Desktop> desktop_;
-  // Set while a test watches the news told to screen readers.
-  qt::NewsWatcher newsWatcher_;
+  // Set while a test watches the news told to screen readers: a
+  // qt::NewsWatcher (forms/qt/accessibility.h), spelled out so that this
+  // header needs nothing of the port's accessibility.
+  std::function<void(const QWidget*, const QString&)> newsWatcher_;
 };
 
 // The one application object, while it exists.
