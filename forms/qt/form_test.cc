@@ -83,9 +83,9 @@ class TTestForm : public forms::TForm {
   forms::TLabel* Label = nullptr;
   forms::TEdit* Edit = nullptr;
   forms::TButton* Button = nullptr;
-  QList<forms::TObject*> clicks;
-
-  void ButtonClick(forms::TObject* Sender) { clicks.append(Sender); }
+  // Published for the description's OnClick; what a click does is the
+  // library suite's to test.
+  void ButtonClick(forms::TObject* /*Sender*/) {}
 
   TTestForm(const forms::FormKey& key, const forms::FormDescription& description)
       : TForm(key, description) {
