@@ -22,6 +22,9 @@ set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
 # (-flto): appending a short text is then a few stores, not two calls, one
 # of them the C library's copying loop. A report takes about a third less.
 #
+# scripts/build-web gives these flags again (with its own prefix maps),
+# since flags given on its command line replace these: keep the two alike.
+#
 # The folder beside this file stands in for what Emscripten's C++ library
 # lacks (wasm32-emscripten/charconv and algorithm say what), ahead of the
 # system's headers.
