@@ -209,12 +209,17 @@ start_accessibility_bus() {
 }
 
 # find_window SECONDS PATTERN: prints the id of the first visible window whose
-# name matches the regular expression PATTERN.
+# name matches the regular expression PATTERN. Asked again every 0.2 s rather
+# than waited for by one search: a window that goes while xdotool reads it (a
+# browser opens and closes a few as it starts) makes a search fail at once.
 find_window() {
-  local seconds=$1 pattern=$2 ids status=0
-  ids=$(timeout "${seconds}" xdotool search --sync --onlyvisible --name "${pattern}" 2>/dev/null) ||
-    status=$?
-  ((status == 0)) || die "no visible window named '${pattern}' appeared within ${seconds} s"
+  local seconds=$1 pattern=$2 ids=
+  local deadline=$((SECONDS + seconds))
+  until ids=$(timeout 2 xdotool search --onlyvisible --name "${pattern}" 2>/dev/null) &&
+    [[ -n ${ids} ]]; do
+    ((SECONDS < deadline)) || die "no visible window named '${pattern}' appeared within ${seconds} s"
+    sleep 0.2
+  done
   echo "${ids%%$'\n'*}"
 }
 
