@@ -19,7 +19,7 @@
 
 #include "forms/application.h"
 #include "forms/qt/executable_title.h"
-#include "forms/testing/qt/testing.h"
+#include "forms/qt/testing/testing.h"
 #include "mainwindow/mainwindow.h"
 
 using forms::testing::FreeDisplayNumber;

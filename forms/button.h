@@ -1,23 +1,44 @@
-// TButton, a push button. Declared in forms/api.h; this
-// header includes the class of the port the build names (SPEED_FORMS_QT,
-// SPEED_FORMS_WIN32 or SPEED_FORMS_WEB, defined by the port's library) and checks it against
-// that declaration.
+// TButton: a push button.
 #ifndef SPEED_FORMS_BUTTON_H_
 #define SPEED_FORMS_BUTTON_H_
 
-#if defined(SPEED_FORMS_QT) && !defined(SPEED_FORMS_WIN32) && !defined(SPEED_FORMS_WEB)
-#include "forms/qt/button.h"
-#elif defined(SPEED_FORMS_WIN32) && !defined(SPEED_FORMS_QT) && !defined(SPEED_FORMS_WEB)
-#include "forms/win32/button.h"
-#elif defined(SPEED_FORMS_WEB) && !defined(SPEED_FORMS_QT) && !defined(SPEED_FORMS_WIN32)
-#include "forms/web/button.h"
-#else
-#error "no forms port, or more than one: link the target with forms, which names its port"
-#endif
+#include <memory>
+#include <string>
+#include <string_view>
 
-#include "forms/api.h"
+#include "forms/common/handler.h"
+#include "forms/common/object.h"
 
-static_assert(forms::api::ButtonApi<forms::TButton>,
-              "the port's TButton does not provide the API of forms/api.h");
+namespace forms {
+
+class ButtonImpl;
+
+// A click (mouse, Space, or Enter while it has the focus) runs OnClick
+// through RunHandler. While it has the focus the button shows as the default
+// button, and the arrow keys move the focus along the tab order: Right and
+// Down forward, Left and Up back (forms/common/keys.h). Made by its form.
+class TButton final : public TObject {
+ public:
+  ~TButton() override;
+
+  // What a click runs, with this button as its Sender; may be empty.
+  TNotifyEvent OnClick;
+
+  // The caption, in UTF-8.
+  std::string Caption() const;
+  void SetCaption(std::string_view caption);
+
+  // Clicks the button as the user would: runs OnClick unless the button is
+  // disabled.
+  void Click();
+
+ private:
+  friend class Internal;  // the port's way in (forms/common/port.h)
+  TButton();
+
+  std::unique_ptr<ButtonImpl> impl_;
+};
+
+}  // namespace forms
 
 #endif  // SPEED_FORMS_BUTTON_H_

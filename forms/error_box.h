@@ -1,23 +1,21 @@
-// ShowErrorBox, the error box. Declared in forms/api.h; this header includes
-// the function of the port the build names (SPEED_FORMS_QT,
-// SPEED_FORMS_WIN32 or SPEED_FORMS_WEB, defined by the port's library) and checks it against
-// that declaration.
+// The error box: how the application shows an error that left a handler.
 #ifndef SPEED_FORMS_ERROR_BOX_H_
 #define SPEED_FORMS_ERROR_BOX_H_
 
-#if defined(SPEED_FORMS_QT) && !defined(SPEED_FORMS_WIN32) && !defined(SPEED_FORMS_WEB)
-#include "forms/qt/error_box.h"
-#elif defined(SPEED_FORMS_WIN32) && !defined(SPEED_FORMS_QT) && !defined(SPEED_FORMS_WEB)
-#include "forms/win32/error_box.h"
-#elif defined(SPEED_FORMS_WEB) && !defined(SPEED_FORMS_QT) && !defined(SPEED_FORMS_WIN32)
-#include "forms/web/error_box.h"
-#else
-#error "no forms port, or more than one: link the target with forms, which names its port"
-#endif
+#include <string_view>
 
-#include "forms/api.h"
+namespace forms {
 
-static_assert(forms::api::ErrorBoxApi<&forms::ShowErrorBox>,
-              "the port's ShowErrorBox does not have the signature of forms/api.h");
+class TForm;
+
+// Shows `text` (UTF-8) under the caption `title` in a modal box with the
+// platform's error icon and one OK button, over `owner` (nullptr: none), and
+// returns when the user has dismissed it; in a page, which cannot wait, it
+// returns at once and the box closes itself. Shows the text as given:
+// TApplication::ShowException adds the full stop. Each port defines it in
+// its own folder, with the box sized as its platform's message box is.
+void ShowErrorBox(std::string_view title, std::string_view text, TForm* owner);
+
+}  // namespace forms
 
 #endif  // SPEED_FORMS_ERROR_BOX_H_

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/win32/started.h"
-#include "forms/testing/win32/accessible.h"
+#include "forms/win32/testing/accessible.h"
 
 namespace {
 

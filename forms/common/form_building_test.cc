@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/common/custom_form.h"
+#include "forms/common/description.h"
 
 namespace forms {
 namespace {
@@ -103,7 +103,7 @@ constexpr FormDescription kForm{
     .tabOrder = kTabOrder,
 };
 
-// What a form class publishes, as TCustomForm keeps it.
+// What a form class publishes, as TForm keeps it.
 struct Published {
   FormBindings bindings;
   int clicks = 0;

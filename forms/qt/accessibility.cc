@@ -9,7 +9,8 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "forms/qt/access.h"
+#include "forms/application.h"
+#include "forms/common/port.h"
 #include "forms/qt/application.h"
 #include "forms/qt/edit.h"
 
@@ -17,7 +18,7 @@ namespace forms::qt {
 
 namespace {
 
-// A TEdit as screen readers meet it: Qt's own accessible line edit in all
+// A TEdit's box as screen readers meet it: Qt's own accessible line edit in all
 // but the text attributes, where the whole text is one run with no
 // attributes of its own (a line edit shows its text in one font and colour).
 // Qt's interface is not exported, so this one holds it and hands everything
@@ -128,11 +129,11 @@ class AccessibleEdit : public QAccessibleInterface,
 };
 
 // Qt asks the factories for each class of an object, most derived first:
-// for a TEdit this one answers, with Qt's line edit interface, which Qt makes
+// for a TEdit's box this one answers, with Qt's line edit interface, which Qt makes
 // when asked again while this one keeps out of the way, wrapped.
 QAccessibleInterface* AccessibleEditFactory(const QString& className, QObject* object) {
   static bool asking = false;
-  if (asking || className != QLatin1String(TEdit::staticMetaObject.className())) return nullptr;
+  if (asking || className != QLatin1String(Edit::staticMetaObject.className())) return nullptr;
   asking = true;
   QAccessibleInterface* qt = QAccessible::queryAccessibleInterface(object);
   asking = false;
@@ -160,10 +161,11 @@ void SendDescriptionChange(QWidget* control, const QString& description) {
   bus.send(change);
 }
 
-// The watcher a test set, if any (qt::Access::WatchNews).
+// The watcher a test set, if any (qt::Application::WatchNews).
 const NewsWatcher* Watcher() {
-  if (Application == nullptr) return nullptr;
-  const NewsWatcher& watcher = Access::News(*Application);
+  if (forms::Application == nullptr) return nullptr;
+  const NewsWatcher& watcher =
+      static_cast<const Application&>(Internal::Impl(*forms::Application)).News();
   return watcher ? &watcher : nullptr;
 }
 

@@ -10,7 +10,7 @@ class QWidget;
 
 namespace forms::qt {
 
-// Makes the accessible interface of every TEdit report its whole text as
+// Makes the accessible interface of every TEdit's box (Edit) report its whole text as
 // one run of text attributes. Qt's line edit reports, at every offset, a
 // run of no characters; Orca builds the phrase it speaks for a box from
 // these runs and so leaves out the last character ("10" for "100"). Safe to
@@ -30,7 +30,7 @@ void UseWholeTextRuns();
 void TellFocusedControl(const QWidget* label, const QString& news);
 
 // What takes the place of the accessibility bus while a test watches what
-// screen readers are told (qt::Access::WatchNews): each description change
+// screen readers are told (qt::Application::WatchNews): each description change
 // TellFocusedControl would send, with the control it is sent for, whether
 // a screen reader listens or not.
 using NewsWatcher = std::function<void(const QWidget* control, const QString& description)>;

@@ -10,20 +10,18 @@
 #include <functional>
 #include <utility>
 
-#include "forms/common/text.h"
+#include "forms/application.h"
 #include "forms/common/title.h"
-#include "forms/qt/access.h"
 #include "forms/qt/desktop_identity.h"
 #include "forms/qt/desktop_region.h"
 #include "forms/qt/error_box.h"
 #include "forms/qt/executable_title.h"
+#include "forms/qt/form.h"
 #include "forms/qt/platform_start.h"
 #include "forms/qt/regional.h"
 #include "forms/qt/session_end.h"
 
 namespace forms {
-
-TApplication* Application = nullptr;
 
 QString TitleForExecutable(const QString& executablePath) {
   const QString name = executablePath.mid(executablePath.lastIndexOf(QLatin1Char('/')) + 1);
@@ -32,7 +30,7 @@ QString TitleForExecutable(const QString& executablePath) {
   return QString::fromStdU32String(title);
 }
 
-struct TApplication::Desktop {
+struct qt::Application::Desktop {
   Desktop(QObject* context, std::function<void()> end) : sessionEnd(context, std::move(end)) {}
 
   // Reading the desktop's format opens its settings the first time; that
@@ -41,14 +39,17 @@ struct TApplication::Desktop {
   SessionEnd sessionEnd;
 };
 
-TApplication::TApplication(int& argc, char** argv) : TApplication(argc, argv, PlatformStart()) {}
+namespace qt {
 
-TApplication::TApplication(int& argc, char** argv, PlatformStart&& start)
+Application::Application(TApplication& application, int& argc, char** argv)
+    : Application(application, argc, argv, PlatformStart()) {}
+
+Application::Application(TApplication& application, int& argc, char** argv, PlatformStart&& start)
     : QApplication(argc, argv),
+      application_(application),
       title_(TitleForExecutable(applicationFilePath()).toStdString()),
       desktop_(std::make_unique<Desktop>(static_cast<QObject*>(this), [this] { EndSession(); })) {
   start.Started();
-  Application = this;
   const QImage icon = ProgramIcon();
   if (!icon.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(icon)));
   auto* translator = new QTranslator(this);
@@ -58,34 +59,38 @@ TApplication::TApplication(int& argc, char** argv, PlatformStart&& start)
   }
 }
 
-TApplication::~TApplication() {
-  ReleaseMainForm();
-  Application = nullptr;
-}
+Application::~Application() = default;
 
-char32_t TApplication::DecimalSeparator() const {
+char32_t Application::DecimalSeparator() const {
   return UserDecimalSeparator(desktop_->region.LocaleName());
 }
 
-int TApplication::Run() {
-  if (MainForm() != nullptr) MainForm()->Show();
+int Application::Run(TForm* mainForm) {
+  if (mainForm != nullptr) mainForm->Show();
   return exec();
 }
 
-void TApplication::Terminate() { quit(); }
-
-void TApplication::EndSession() {
-  if (MainForm() != nullptr) {
-    MainForm()->Close();
+void Application::EndSession() {
+  if (application_.MainForm() != nullptr) {
+    application_.MainForm()->Close();
   } else {
     Terminate();
   }
 }
 
-void TApplication::ShowException(const std::string& message) {
+void Application::ShowError(std::string_view title, std::string_view text) {
   QWidget* over = activeWindow();
-  if (over == nullptr) over = qt::Access::Widget(MainForm());
-  ShowErrorBox(title_, ErrorBoxText(message), over);
+  if (over == nullptr && application_.MainForm() != nullptr) {
+    over = static_cast<Form*>(&Internal::Impl(*application_.MainForm()));
+  }
+  ShowErrorBox(title, text, over);
+}
+
+}  // namespace qt
+
+std::unique_ptr<ApplicationImpl> NewApplicationImpl(TApplication& application, int& argc,
+                                                    char** argv) {
+  return std::make_unique<qt::Application>(application, argc, argv);
 }
 
 }  // namespace forms

@@ -2,7 +2,7 @@
 // executable's path.
 #include <QTest>
 
-#include "forms/qt/application.h"
+#include "forms/application.h"
 #include "forms/qt/executable_title.h"
 
 class ApplicationTest : public QObject {

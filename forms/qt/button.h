@@ -3,46 +3,46 @@
 #define SPEED_FORMS_QT_BUTTON_H_
 
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <string>
 #include <string_view>
 
-#include "forms/common/handler.h"
-#include "forms/common/object.h"
+#include "forms/common/port.h"
 
 namespace forms {
 
-namespace qt {
-class Access;
-}  // namespace qt
+class TButton;
 
-// The API (forms/api.h, ButtonApi) over QPushButton. A click (mouse, Space, or
-// Enter while it has the focus) runs OnClick through RunHandler. While it has the focus the button
-// shows as the default button, and the arrow keys move the focus along the tab order: Right and
-// Down forward, Left and Up back.
-class TButton : private QPushButton, public TObject {
+namespace qt {
+
+// A TButton's QPushButton (see TButton): a click runs the button's OnClick
+// through RunHandler.
+class Button : public QPushButton, public ButtonImpl {
   Q_OBJECT
 
  public:
-  TNotifyEvent OnClick;
+  // The QPushButton of `button`, in `parent`, which owns the widget.
+  Button(TButton& button, QWidget* parent);
 
-  // The caption, in UTF-8.
-  std::string Caption() const;
-  void SetCaption(std::string_view caption);
+  // The control this is the QPushButton of.
+  TButton& Api() const { return button_; }
 
-  // Clicks the button as the user would.
-  void Click() { click(); }
+  std::string Caption() const override;
+  void SetCaption(std::string_view caption) override;
+  void Click() override { click(); }
+
+  // What the button asks the style to paint (whether as the default button,
+  // among others).
+  QStyleOptionButton StyleOption() const;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  // The port's forms make buttons, and the port's code and tests reach
-  // the QPushButton, through qt::Access (forms/qt/access.h).
-  friend class qt::Access;
-
-  explicit TButton(QWidget* parent);
+  TButton& button_;
 };
 
+}  // namespace qt
 }  // namespace forms
 
 #endif  // SPEED_FORMS_QT_BUTTON_H_

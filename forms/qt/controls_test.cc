@@ -11,12 +11,13 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "forms/qt/application.h"
 #include "forms/qt/button.h"
 #include "forms/qt/edit.h"
 #include "forms/qt/label.h"
-#include "forms/testing/qt/testing.h"
+#include "forms/qt/testing/testing.h"
 #include "runtime/errors.h"
 
 using forms::testing::WhileBoxIsOpen;
@@ -49,6 +50,17 @@ class ControlsTest : public QObject {
 
  private:
   std::unique_ptr<QWidget> window_;
+  // The controls made in the window, which go before it.
+  std::vector<std::unique_ptr<forms::TObject>> controls_;
+
+  template <class Control>
+  Control* Keep(std::unique_ptr<Control> control) {
+    controls_.push_back(std::move(control));
+    return static_cast<Control*>(controls_.back().get());
+  }
+  forms::TLabel* NewLabel() { return Keep(forms::testing::MakeLabel(window_.get())); }
+  forms::TEdit* NewEdit() { return Keep(forms::testing::MakeEdit(window_.get())); }
+  forms::TButton* NewButton() { return Keep(forms::testing::MakeButton(window_.get())); }
 
  private slots:
   void init() {
@@ -57,25 +69,28 @@ class ControlsTest : public QObject {
     window_->resize(400, 300);
   }
 
-  void cleanup() { window_.reset(); }
+  void cleanup() {
+    controls_.clear();
+    window_.reset();
+  }
 
   // ---- TLabel
 
   void labelKeepsQLabelsOwnSettings() {
-    auto* plain = forms::testing::NewLabel(window_.get());
+    auto* plain = NewLabel();
     plain->SetCaption("one\rtwo");
-    auto* spaced = forms::testing::NewLabel(window_.get());
+    auto* spaced = NewLabel();
     Widget(spaced)->setMargin(6);
     Widget(spaced)->setIndent(10);
     spaced->SetCaption("one\rtwo");
     // The indent goes before the text on each edge it is aligned to: left and top.
     QCOMPARE(Widget(spaced)->size(), Widget(plain)->size() + QSize(2 * 6 + 10, 2 * 6 + 10));
-    auto* right = forms::testing::NewLabel(window_.get());
+    auto* right = NewLabel();
     right->SetAutoSize(false);
     Widget(right)->setGeometry(0, 0, 200, 40);
     Widget(right)->setAlignment(Qt::AlignRight | Qt::AlignTop);
     right->SetCaption("x");
-    auto* left = forms::testing::NewLabel(window_.get());
+    auto* left = NewLabel();
     left->SetAutoSize(false);
     Widget(left)->setGeometry(0, 0, 200, 40);
     left->SetCaption("x");
@@ -83,16 +98,16 @@ class ControlsTest : public QObject {
   }
 
   void labelPaintsEachLineBreakAsANewLine() {
-    auto* broken = forms::testing::NewLabel(window_.get());
+    auto* broken = NewLabel();
     broken->SetCaption("one\rtwo");
-    auto* fed = forms::testing::NewLabel(window_.get());
+    auto* fed = NewLabel();
     fed->SetCaption("one\ntwo");
     QCOMPARE(Widget(broken)->size(), Widget(fed)->size());
     QCOMPARE(Widget(broken)->grab().toImage(), Widget(fed)->grab().toImage());
   }
 
   void labelShowsPlainTextFromTheTopLeft() {
-    auto* label = forms::testing::NewLabel(window_.get());
+    auto* label = NewLabel();
     label->SetCaption("<b>bold</b>");
     QCOMPARE(Widget(label)->textFormat(), Qt::PlainText);
     QCOMPARE(Widget(label)->alignment(), Qt::AlignLeft | Qt::AlignTop);
@@ -103,7 +118,7 @@ class ControlsTest : public QObject {
   }
 
   void selfSizingLabelFitsCaptionAndFont() {
-    auto* label = forms::testing::NewLabel(window_.get());
+    auto* label = NewLabel();
     Widget(label)->setGeometry(10, 20, 300, 100);
     label->SetCaption("Время:");
     QCOMPARE(Widget(label)->pos(), QPoint(10, 20));
@@ -121,7 +136,7 @@ class ControlsTest : public QObject {
   }
 
   void fixedLabelKeepsItsBoxAndWraps() {
-    auto* label = forms::testing::NewLabel(window_.get());
+    auto* label = NewLabel();
     label->SetAutoSize(false);
     Widget(label)->setWordWrap(true);
     Widget(label)->setGeometry(48, 152, 217, 97);
@@ -147,7 +162,7 @@ class ControlsTest : public QObject {
 
   void editHeightIsTextHeightPlusEight() {
     QFETCH(int, pixelSize);
-    auto* edit = forms::testing::NewEdit(window_.get());
+    auto* edit = NewEdit();
     Widget(edit)->setGeometry(144, 40, 145, 60);
     Widget(edit)->setFont(FormFont(pixelSize));
     QCOMPARE(Widget(edit)->height(), forms::TextHeight(Widget(edit)->font()) + 8);
@@ -157,7 +172,7 @@ class ControlsTest : public QObject {
   }
 
   void editTakesAnyTextUpTo32767Characters() {
-    auto* edit = forms::testing::NewEdit(window_.get());
+    auto* edit = NewEdit();
     Widget(edit)->setText(QStringLiteral("-1,5eЖ\t$x"));
     QCOMPARE(edit->Text(), "-1,5e\xd0\x96\t$x");
     Widget(edit)->setText(QString(40000, QLatin1Char('7')));
@@ -181,7 +196,8 @@ class ControlsTest : public QObject {
 
   void editTellsScreenReadersItsWholeText() {
     QFETCH(QString, text);
-    auto* edit = forms::testing::NewEdit(window_.get());
+    std::unique_ptr<forms::TEdit> made = forms::testing::MakeEdit(window_.get());
+    forms::TEdit* edit = made.get();
     Widget(edit)->setText(text);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Widget(edit));
     QVERIFY(accessible != nullptr);
@@ -206,7 +222,7 @@ class ControlsTest : public QObject {
     QCOMPARE(content->cursorPosition(), text.size());
     // The interface goes with the box.
     const QAccessible::Id id = QAccessible::uniqueId(accessible);
-    delete edit;
+    made.reset();
     QCOMPARE(QAccessible::accessibleInterface(id), nullptr);
   }
 
@@ -249,7 +265,7 @@ class ControlsTest : public QObject {
     // in; Ctrl+V, with these cases, is the forms suite's
     // (forms/testing/forms_test.cc), on every port.
     for (int way = 0; way < 2; ++way) {
-      const std::unique_ptr<forms::TEdit> made(forms::testing::NewEdit(window_.get()));
+      const std::unique_ptr<forms::TEdit> made = forms::testing::MakeEdit(window_.get());
       forms::TEdit* edit = made.get();
       Widget(edit)->setText(before);
       Widget(edit)->setSelection(selectionStart, selectionLength);
@@ -289,8 +305,8 @@ class ControlsTest : public QObject {
   void editSelectsAllUnlessFocusedByMouse() {
     QFETCH(int, reason);
     QFETCH(bool, selectsAll);
-    auto* other = forms::testing::NewEdit(window_.get());
-    auto* edit = forms::testing::NewEdit(window_.get());
+    auto* other = NewEdit();
+    auto* edit = NewEdit();
     Widget(edit)->move(0, 40);
     Widget(edit)->setText(QStringLiteral("12,7"));
     Widget(edit)->setCursorPosition(2);
@@ -303,8 +319,8 @@ class ControlsTest : public QObject {
   }
 
   void editClickedWithTheMouseKeepsTheCaretWhereClicked() {
-    auto* other = forms::testing::NewEdit(window_.get());
-    auto* edit = forms::testing::NewEdit(window_.get());
+    auto* other = NewEdit();
+    auto* edit = NewEdit();
     Widget(edit)->move(0, 40);
     Widget(edit)->setText(QStringLiteral("12,7"));
     window_->show();
@@ -325,7 +341,7 @@ class ControlsTest : public QObject {
 
   void editLetsEnterAndEscapeDoNothing() {
     QFETCH(int, key);
-    auto* edit = forms::testing::NewEdit(window_.get());
+    auto* edit = NewEdit();
     Widget(edit)->setText(QStringLiteral("100"));
     KeyCounter parent;
     window_->installEventFilter(&parent);
@@ -354,7 +370,7 @@ class ControlsTest : public QObject {
     QFETCH(bool, dark);
     const QPalette start = QApplication::palette();
     const auto restore = qScopeGuard([&start] { QApplication::setPalette(start); });
-    auto* edit = forms::testing::NewEdit(window_.get());
+    auto* edit = NewEdit();
     Widget(edit)->setText(QStringLiteral("100"));
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -394,7 +410,7 @@ class ControlsTest : public QObject {
   // ---- TButton and the handler guard
 
   void buttonCaptionIsUtf8() {
-    auto* button = forms::testing::NewButton(window_.get());
+    auto* button = NewButton();
     button->SetCaption("Вычислить");
     QCOMPARE(button->Caption(), std::string("Вычислить"));
     QCOMPARE(Widget(button)->text(), QStringLiteral("Вычислить"));
@@ -404,7 +420,7 @@ class ControlsTest : public QObject {
   // what is Qt's own is a message holding a NUL, which Qt's box shows whole
   // (no Windows box or edit box can carry one).
   void anErrorQuotingANulShowsWhole() {
-    auto* button = forms::testing::NewButton(window_.get());
+    auto* button = NewButton();
     button->OnClick = [](forms::TObject*) {
       throw runtime::EConvertError(std::string("'1\0x' is not a valid integer value", 34));
     };

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "forms/qt/application.h"
+#include "forms/application.h"
 #include "forms/qt/desktop_identity.h"
 
 class DesktopIdentityTest : public QObject {

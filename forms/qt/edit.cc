@@ -11,7 +11,7 @@
 #include "forms/qt/keys.h"
 #include "forms/qt/metrics.h"
 
-namespace forms {
+namespace forms::qt {
 
 namespace {
 
@@ -43,22 +43,22 @@ class FirstLineOnly : public QValidator {
 
 }  // namespace
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+Edit::Edit(TEdit& edit, QWidget* parent) : QLineEdit(parent), edit_(edit) {
   // Before anything here makes Qt build the box's accessible interface.
-  qt::UseWholeTextRuns();
+  UseWholeTextRuns();
   setFrame(true);
   setMaxLength(kEditMaxLength);
   setValidator(new FirstLineOnly(this));
   AdjustHeight();
 }
 
-std::string TEdit::Text() const { return text().toStdString(); }
+std::string Edit::Text() const { return text().toStdString(); }
 
-void TEdit::SetText(std::string_view text) {
+void Edit::SetText(std::string_view text) {
   setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-void TEdit::focusInEvent(QFocusEvent* event) {
+void Edit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   // A click places the caret where it lands; a popup (the context menu)
   // closing gives back a focus that was never really lost.
@@ -66,7 +66,7 @@ void TEdit::focusInEvent(QFocusEvent* event) {
   if (SelectsAllOnFocus(event->reason() == Qt::MouseFocusReason)) selectAll();
 }
 
-void TEdit::keyPressEvent(QKeyEvent* event) {
+void Edit::keyPressEvent(QKeyEvent* event) {
   const std::optional<Key> key = FormKey(*event);
   if (key && KeyActionOf(KeyTarget::kEditBox, *key) == KeyAction::kNothing) {
     event->accept();
@@ -75,14 +75,14 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
   QLineEdit::keyPressEvent(event);
 }
 
-void TEdit::changeEvent(QEvent* event) {
+void Edit::changeEvent(QEvent* event) {
   QLineEdit::changeEvent(event);
   if (event->type() == QEvent::FontChange) AdjustHeight();
 }
 
-void TEdit::AdjustHeight() { setFixedHeight(EditHeight(TextHeight(font()))); }
+void Edit::AdjustHeight() { setFixedHeight(EditHeight(TextHeight(font()))); }
 
-void TEdit::focusOutEvent(QFocusEvent* event) {
+void Edit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
   // Qt drops the selection when the focus moves on within the window, but
   // keeps it, painted in the theme's inactive highlight, when the whole
@@ -91,4 +91,4 @@ void TEdit::focusOutEvent(QFocusEvent* event) {
   if (event->reason() == Qt::ActiveWindowFocusReason) deselect();
 }
 
-}  // namespace forms
+}  // namespace forms::qt

@@ -1,6 +1,8 @@
 #include "forms/qt/error_box.h"
 
+#include "forms/error_box.h"
 #include "forms/qt/error_box_dialog.h"
+#include "forms/qt/widgets.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -306,6 +308,8 @@ void ErrorBox::KeepWithin(const QRect& area, const QMargins& frame) {
   setAttribute(Qt::WA_Moved, false);  // placed by the program, as QDialog does, not by the user
 }
 
+namespace qt {
+
 void ShowErrorBox(std::string_view title, std::string_view text, QWidget* over) {
   const QPointer<QWidget> active = QApplication::activeWindow();
   // On the heap and watched: should `over` go while the box is open, it
@@ -318,6 +322,12 @@ void ShowErrorBox(std::string_view title, std::string_view text, QWidget* over) 
   // Back to the window that was active, whose focus widget gets the focus
   // again (most window managers do this by themselves, not all).
   if (active != nullptr && active->isVisible()) active->activateWindow();
+}
+
+}  // namespace qt
+
+void ShowErrorBox(std::string_view title, std::string_view text, TForm* owner) {
+  qt::ShowErrorBox(title, text, qt::Widget(owner));
 }
 
 }  // namespace forms

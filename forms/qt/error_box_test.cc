@@ -24,7 +24,7 @@
 #include "forms/common/text.h"
 #include "forms/qt/error_box.h"
 #include "forms/qt/error_box_dialog.h"
-#include "forms/testing/qt/testing.h"
+#include "forms/qt/testing/testing.h"
 
 namespace {
 
@@ -44,8 +44,8 @@ QString IntegerMessage(const QString& distance) {
 void ShowErrorBox(const QString& title, const QString& text, QWidget* over) {
   const QByteArray title8 = title.toUtf8();
   const QByteArray text8 = text.toUtf8();
-  forms::ShowErrorBox({title8.constData(), static_cast<std::size_t>(title8.size())},
-                      {text8.constData(), static_cast<std::size_t>(text8.size())}, over);
+  forms::qt::ShowErrorBox({title8.constData(), static_cast<std::size_t>(title8.size())},
+                          {text8.constData(), static_cast<std::size_t>(text8.size())}, over);
 }
 
 // Runs `action` and, once a modal error box it opens is on the screen, hands

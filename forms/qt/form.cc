@@ -7,16 +7,20 @@
 #include <memory>
 #include <vector>
 
+#include "forms/button.h"
 #include "forms/common/fonts.h"
 #include "forms/common/scaling.h"
-#include "forms/qt/access.h"
+#include "forms/edit.h"
+#include "forms/form.h"
+#include "forms/label.h"
 #include "forms/qt/button.h"
 #include "forms/qt/edit.h"
 #include "forms/qt/label.h"
 #include "forms/qt/metrics.h"
+#include "forms/qt/widgets.h"
 #include "forms/qt/window_hints.h"
 
-namespace forms {
+namespace forms::qt {
 
 namespace {
 
@@ -34,8 +38,9 @@ QString FamilyHere(std::string_view family) {
 
 }  // namespace
 
-TForm::TForm(const FormKey& /*key*/, const FormDescription& description)
-    : TCustomForm(description),
+Form::Form(TForm& form, const FormDescription& description)
+    : form_(form),
+      description_(description),
       scrollArea_(new QScrollArea(this)),
       client_(new QWidget),
       motifHints_(std::make_unique<MotifHints>()) {
@@ -46,15 +51,18 @@ TForm::TForm(const FormKey& /*key*/, const FormDescription& description)
   scrollArea_->installEventFilter(this);
 }
 
-TForm::~TForm() = default;
+Form::~Form() {
+  // The controls go while the form, whose filter watches them, is whole.
+  controls_.clear();
+}
 
-void TForm::Load() {
-  const BorderIcons icons = CheckDescription(Description());
-  setObjectName(FromUtf8(Description().name));
-  setWindowTitle(FromUtf8(Description().caption));
+void Form::Load(const FormBindings& bindings) {
+  const BorderIcons icons = CheckDescription(description_);
+  setObjectName(FromUtf8(description_.name));
+  setWindowTitle(FromUtf8(description_.caption));
   // The font first: no control is ever measured in a font it will not keep.
   ApplyFont();
-  BuildControls(Description(), Bindings(), TextHeight(font()), *this);
+  BuildControls(description_, bindings, TextHeight(font()), *this);
   // Without the system menu the title bar has no buttons at all; X11 window
   // managers are told what the flags cannot say (see window_hints.h).
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -64,82 +72,79 @@ void TForm::Load() {
   UpdateClientExtent();
   // A window's position is that of its outer frame; its size is the client
   // size, which is fitted to the outer size once the frame is known.
-  move(Description().frame.left, Description().frame.top);
+  move(description_.frame.left, description_.frame.top);
   FitOuterSize();
   outerSizePending_ = true;
 }
 
-void TForm::ApplyFont() {
+void Form::ApplyFont() {
   QFont designed = font();
-  designed.setFamilies({FamilyHere(Description().fontName)});
-  designed.setPixelSize(FontPixelHeight(Description(), logicalDpiY()));
+  designed.setFamilies({FamilyHere(description_.fontName)});
+  designed.setPixelSize(FontPixelHeight(description_, logicalDpiY()));
   setFont(designed);
 }
 
-TObject* TForm::CreateLabel(const NewControl& control, bool autoSize, bool wordWrap) {
-  TLabel* label = qt::Access::NewLabel(client_);
-  QLabel* widget = qt::Access::Widget(label);
+TObject* Form::CreateLabel(const NewControl& control, bool autoSize, bool wordWrap) {
+  auto [label, widget] = Internal::Make<TLabel, Label>(client_);
   widget->setWordWrap(wordWrap);
   label->SetAutoSize(autoSize);
   widget->setGeometry(control.bounds.left, control.bounds.top, control.bounds.width,
                       control.bounds.height);
   label->SetCaption(control.text);
-  Adopt(widget, control);
-  return label;
+  Adopt(std::move(label), widget, control);
+  return &widget->Api();
 }
 
-TObject* TForm::CreateEdit(const NewControl& control) {
-  TEdit* edit = qt::Access::NewEdit(client_);
+TObject* Form::CreateEdit(const NewControl& control) {
+  auto [edit, widget] = Internal::Make<TEdit, Edit>(client_);
   edit->SetText(control.text);
-  QWidget* widget = qt::Access::Widget(edit);
   widget->setGeometry(control.bounds.left, control.bounds.top, control.bounds.width,
                       control.bounds.height);
-  Adopt(widget, control);
-  return edit;
+  Adopt(std::move(edit), widget, control);
+  return &widget->Api();
 }
 
-TObject* TForm::CreateButton(const NewControl& control, TNotifyEvent onClick) {
-  TButton* button = qt::Access::NewButton(client_);
+TObject* Form::CreateButton(const NewControl& control, TNotifyEvent onClick) {
+  auto [button, widget] = Internal::Make<TButton, Button>(client_);
   button->SetCaption(control.text);
   button->OnClick = std::move(onClick);
-  QWidget* widget = qt::Access::Widget(button);
   widget->setGeometry(control.bounds.left, control.bounds.top, control.bounds.width,
                       control.bounds.height);
-  Adopt(widget, control);
-  return button;
+  Adopt(std::move(button), widget, control);
+  return &widget->Api();
 }
 
 // What every control takes: its name, its visibility, and the form's watch
-// on its place and size (UpdateClientExtent).
-void TForm::Adopt(QWidget* control, const NewControl& description) {
-  control->setObjectName(FromUtf8(description.name));
-  control->setVisible(description.visible);
-  control->installEventFilter(this);
+// on its place and size (UpdateClientExtent); the form keeps it.
+void Form::Adopt(std::unique_ptr<TObject> control, QWidget* widget, const NewControl& description) {
+  widget->setObjectName(FromUtf8(description.name));
+  widget->setVisible(description.visible);
+  widget->installEventFilter(this);
+  controls_.push_back(std::move(control));
 }
 
-void TForm::SetFocusControl(TObject& label, TObject& control) {
-  qt::Access::Widget(static_cast<TLabel*>(&label))->setBuddy(qt::Access::Widget(&control));
+void Form::SetFocusControl(TObject& label, TObject& control) {
+  Widget(static_cast<TLabel*>(&label))->setBuddy(Widget(&control));
 }
 
-void TForm::SetTabOrder(std::span<TObject* const> stops) {
+void Form::SetTabOrder(std::span<TObject* const> stops) {
   for (std::size_t i = 1; i < stops.size(); ++i) {
-    setTabOrder(qt::Access::Widget(stops[i - 1]), qt::Access::Widget(stops[i]));
+    setTabOrder(Widget(stops[i - 1]), Widget(stops[i]));
   }
 }
 
-TObject* TForm::Control(std::string_view name) const {
-  return qt::Access::Object(
-      client_->findChild<QWidget*>(FromUtf8(name), Qt::FindDirectChildrenOnly));
+TObject* Form::FindComponent(std::string_view name) const {
+  return Object(client_->findChild<QWidget*>(FromUtf8(name), Qt::FindDirectChildrenOnly));
 }
 
-void TForm::FitOuterSize() {
+void Form::FitOuterSize() {
   QMargins frame;
   if (const QWindow* window = windowHandle()) frame = window->frameMargins();
-  resize(Description().frame.width - frame.left() - frame.right(),
-         Description().frame.height - frame.top() - frame.bottom());
+  resize(description_.frame.width - frame.left() - frame.right(),
+         description_.frame.height - frame.top() - frame.bottom());
 }
 
-void TForm::UpdateClientExtent() {
+void Form::UpdateClientExtent() {
   std::vector<Bounds> shown;
   for (const QWidget* control : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     // Shown or not as asked, as the form itself may be hidden.
@@ -151,12 +156,12 @@ void TForm::UpdateClientExtent() {
   client_->setMinimumSize(extent.width, extent.height);
 }
 
-void TForm::resizeEvent(QResizeEvent* event) {
+void Form::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   scrollArea_->setGeometry(rect());
 }
 
-bool TForm::event(QEvent* event) {
+bool Form::event(QEvent* event) {
   if (event->type() == QEvent::Show && outerSizePending_ && windowHandle() != nullptr) {
     // Where the platform knows the frame at once (no window manager), this
     // fits it; otherwise the first exposure, after the window manager has
@@ -168,7 +173,7 @@ bool TForm::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-bool TForm::eventFilter(QObject* watched, QEvent* event) {
+bool Form::eventFilter(QObject* watched, QEvent* event) {
   if (watched == scrollArea_) {
     // Keys no control takes do not scroll the window; they go on to the form.
     if (event->type() == QEvent::KeyPress) {
@@ -194,6 +199,14 @@ bool TForm::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace forms::qt
+
+namespace forms {
+
+std::unique_ptr<FormImpl> NewFormImpl(TForm& form, const FormDescription& description) {
+  return std::make_unique<qt::Form>(form, description);
 }
 
 }  // namespace forms

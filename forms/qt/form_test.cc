@@ -20,7 +20,7 @@
 #include "forms/qt/edit.h"
 #include "forms/qt/form.h"
 #include "forms/qt/label.h"
-#include "forms/testing/qt/testing.h"
+#include "forms/qt/testing/testing.h"
 
 using forms::testing::ClientWidget;
 using forms::testing::ScrollArea;

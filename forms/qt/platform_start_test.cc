@@ -15,7 +15,7 @@
 #include "forms/qt/missing_display.h"
 #include "forms/qt/platform_choice.h"
 #include "forms/qt/start_messages.h"
-#include "forms/testing/qt/testing.h"
+#include "forms/qt/testing/testing.h"
 
 using forms::testing::FreeDisplayNumber;
 using forms::testing::ScopedEnvironment;

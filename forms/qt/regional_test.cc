@@ -5,7 +5,7 @@
 #include <clocale>
 
 #include "forms/qt/regional.h"
-#include "forms/testing/qt/testing.h"
+#include "forms/qt/testing/testing.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 #include "forms/qt/application.h"
 #include "forms/qt/form.h"
-#include "forms/testing/qt/testing.h"
+#include "forms/qt/testing/testing.h"
 
 using forms::testing::Widget;
 using forms::testing::WindowManagerHints;

@@ -2,7 +2,7 @@
 // types, pastes and clicks as the keyboard and mouse would, meets the error
 // box (reads it and closes it), and reads what the screen shows. Declared
 // once; each port implements it beside its testing header
-// (forms/testing/qt/screen_user.cc, forms/testing/win32/screen_user.cc), so
+// (forms/qt/testing/screen_user.cc, forms/win32/testing/screen_user.cc), so
 // that one test suite, written against the API of forms/api.h and this,
 // runs on both. Test code only: link forms::testing, whose main
 // (testing_main.cc) makes the application.

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "forms/application.h"
-#include "forms/testing/win32/testing.h"
 #include "forms/win32/access.h"
+#include "forms/win32/testing/testing.h"
 
 namespace {
 

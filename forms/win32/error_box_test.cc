@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "forms/testing/win32/testing.h"
 #include "forms/win32/application.h"
+#include "forms/win32/testing/testing.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "forms/label.h"
-#include "forms/testing/win32/testing.h"
 #include "forms/win32/access.h"
+#include "forms/win32/testing/testing.h"
 
 namespace {
 

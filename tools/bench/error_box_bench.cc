@@ -20,9 +20,8 @@
 #include <vector>
 
 #include "forms/application.h"
-#include "forms/qt/access.h"
-#include "forms/qt/error_box.h"
 #include "forms/qt/error_box_dialog.h"
+#include "forms/qt/widgets.h"
 #include "mainwindow/mainwindow.h"
 
 namespace {
@@ -45,16 +44,16 @@ class Bench {
   void Run() {
     std::printf("%-10s %12s %12s %12s\n", "digits", "median ms", "fastest ms", "slowest ms");
     for (const int length : lengths_) {
-      forms::qt::Access::Widget(Form1->Edit1)->setText(QString(length, QLatin1Char('7')));
+      forms::qt::Widget(Form1->Edit1)->setText(QString(length, QLatin1Char('7')));
       // The edit box shows its new text first: the paste's cost, not the
       // box's.
-      forms::qt::Access::Widget(Form1->Edit1)->repaint();
+      forms::qt::Widget(Form1->Edit1)->repaint();
       std::vector<double> times;
       for (int run = 0; run < runs_; ++run) {
         seen_ = -1;
         watcher_.start();
         clock_.start();
-        forms::qt::Access::Widget(Form1->Button1)->click();
+        forms::qt::Widget(Form1->Button1)->click();
         watcher_.stop();
         if (seen_ < 0) {
           std::fprintf(stderr, "bench_error_box: no error box for %d digits\n", length);

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "forms/application.h"
-#include "forms/testing/qt/testing.h"
+#include "forms/qt/testing/testing.h"
 #include "mainwindow/mainwindow.h"
 
 using forms::testing::Widget;

@@ -1,6 +1,6 @@
-// A label's caption and self-sizing, the same on every port, over a port that
-// measures text in bytes: 7 pixels a byte, 17 a line.
-#include "forms/common/custom_label.h"
+// A label's caption and self-sizing, the same on every port, over a port of
+// the test's own that measures text in bytes: 7 pixels a byte, 17 a line.
+#include "forms/label.h"
 
 #include <gtest/gtest.h>
 
@@ -9,28 +9,30 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/common/port.h"
+
 namespace forms {
 namespace {
 
-class FakeLabel : public TCustomLabel<FakeLabel> {
+class FakeLabel : public LabelImpl {
  public:
-  explicit FakeLabel(bool wordWrap = false) : wordWrap_(wordWrap) {}
+  explicit FakeLabel(TLabel& /*label*/, bool wordWrap = false) : wordWrap_(wordWrap) {}
 
-  static constexpr std::string_view kLineBreak = "|";
   static constexpr int kCharacterWidth = 7;
 
   std::string shown;
   Bounds bounds{10, 20, 300, 100};
   int lineHeight = 17;
 
-  void ShowText(std::string_view text) { shown = text; }
-  bool WordWrap() const { return wordWrap_; }
-  Bounds BoundsRect() const { return bounds; }
-  void SetBounds(const Bounds& placed) { bounds = placed; }
+  std::string_view LineBreak() const override { return "|"; }
+  void ShowText(std::string_view text) override { shown = text; }
+  bool WordWrap() const override { return wordWrap_; }
+  Bounds BoundsRect() const override { return bounds; }
+  void SetBounds(const Bounds& placed) override { bounds = placed; }
 
   // The lines of the text shown, broken within `width` where it wraps, at a
   // space when the line has one, else anywhere.
-  Size TextSize(int width) const {
+  Size TextSize(int width) const override {
     std::vector<std::string_view> lines;
     std::string_view rest = shown;
     for (;;) {
@@ -57,7 +59,7 @@ class FakeLabel : public TCustomLabel<FakeLabel> {
   bool wordWrap_;
 };
 
-TEST(CustomLabelTest, KeepsTheCaptionAsSetAndShowsEachLineBreakAsOne) {
+TEST(LabelTest, KeepsTheCaptionAsSetAndShowsEachLineBreakAsOne) {
   const struct {
     std::string caption, shown;
   } cases[] = {
@@ -68,14 +70,14 @@ TEST(CustomLabelTest, KeepsTheCaptionAsSetAndShowsEachLineBreakAsOne) {
       {"", ""},
   };
   for (const auto& [caption, shown] : cases) {
-    FakeLabel label;
-    label.SetCaption(caption);
-    EXPECT_EQ(label.Caption(), caption);
-    EXPECT_EQ(label.shown, shown) << caption;
+    auto [label, port] = Internal::Make<TLabel, FakeLabel>();
+    label->SetCaption(caption);
+    EXPECT_EQ(label->Caption(), caption);
+    EXPECT_EQ(port->shown, shown) << caption;
   }
 }
 
-TEST(CustomLabelTest, FitsItsSizeToTheCaptionFromItsTopLeftCorner) {
+TEST(LabelTest, FitsItsSizeToTheCaptionFromItsTopLeftCorner) {
   const struct {
     const char* what;
     bool wordWrap, autoSize;
@@ -104,26 +106,26 @@ TEST(CustomLabelTest, FitsItsSizeToTheCaptionFromItsTopLeftCorner) {
        {10, 20, 300, 100}},
   };
   for (const auto& [what, wordWrap, autoSize, caption, expected] : cases) {
-    FakeLabel label(wordWrap);
-    label.SetAutoSize(autoSize);
-    label.bounds = {10, 20, 300, 100};
-    label.SetCaption(caption);
-    EXPECT_EQ(label.bounds, expected) << what;
-    EXPECT_EQ(label.AutoSize(), autoSize) << what;
+    auto [label, port] = Internal::Make<TLabel, FakeLabel>(wordWrap);
+    label->SetAutoSize(autoSize);
+    port->bounds = {10, 20, 300, 100};
+    label->SetCaption(caption);
+    EXPECT_EQ(port->bounds, expected) << what;
+    EXPECT_EQ(label->AutoSize(), autoSize) << what;
   }
 }
 
-TEST(CustomLabelTest, FitsAgainWhenAskedAndWhenMadeSelfSizing) {
-  FakeLabel label;
-  label.SetAutoSize(false);
-  label.SetCaption("one\rtwo");
-  EXPECT_EQ(label.bounds, (Bounds{10, 20, 300, 100}));
-  label.SetAutoSize(true);
-  EXPECT_EQ(label.bounds, (Bounds{10, 20, 3 * 7, 2 * 17}));
+TEST(LabelTest, FitsAgainWhenAskedAndWhenMadeSelfSizing) {
+  auto [label, port] = Internal::Make<TLabel, FakeLabel>();
+  label->SetAutoSize(false);
+  label->SetCaption("one\rtwo");
+  EXPECT_EQ(port->bounds, (Bounds{10, 20, 300, 100}));
+  label->SetAutoSize(true);
+  EXPECT_EQ(port->bounds, (Bounds{10, 20, 3 * 7, 2 * 17}));
   // A larger font, as the port reports it when the font changes.
-  label.lineHeight = 30;
-  label.AdjustBounds();
-  EXPECT_EQ(label.bounds, (Bounds{10, 20, 3 * 7, 2 * 30}));
+  port->lineHeight = 30;
+  AdjustBounds(*label, *port);
+  EXPECT_EQ(port->bounds, (Bounds{10, 20, 3 * 7, 2 * 30}));
 }
 
 }  // namespace

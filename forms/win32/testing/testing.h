@@ -4,8 +4,8 @@
 // application. It is also the one door through which a test outside the port
 // reaches what the port keeps to itself: its classes' members beyond the API
 // (access.h) and internal.h (UTF-8/UTF-16 conversion, the measure of text).
-#ifndef SPEED_FORMS_TESTING_WIN32_TESTING_H_
-#define SPEED_FORMS_TESTING_WIN32_TESTING_H_
+#ifndef SPEED_FORMS_WIN32_TESTING_TESTING_H_
+#define SPEED_FORMS_WIN32_TESTING_TESTING_H_
 
 #include <windows.h>
 
@@ -112,4 +112,4 @@ class DecimalSymbolSetting {
 
 }  // namespace forms::testing
 
-#endif  // SPEED_FORMS_TESTING_WIN32_TESTING_H_
+#endif  // SPEED_FORMS_WIN32_TESTING_TESTING_H_

@@ -2,8 +2,8 @@
 // on it, and the one door through which a test outside the Qt port reaches
 // what the port keeps to itself (the error box's class, the measure of text).
 // Test code only.
-#ifndef SPEED_FORMS_TESTING_QT_TESTING_H_
-#define SPEED_FORMS_TESTING_QT_TESTING_H_
+#ifndef SPEED_FORMS_QT_TESTING_TESTING_H_
+#define SPEED_FORMS_QT_TESTING_TESTING_H_
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,42 +24,51 @@
 #include <chrono>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
-#include "forms/qt/access.h"
 #include "forms/qt/desktop_identity.h"
 #include "forms/qt/error_box_dialog.h"
 #include "forms/qt/metrics.h"
 #include "forms/qt/missing_display.h"
+#include "forms/qt/widgets.h"
 #include "forms/qt/window_hints.h"
 
 namespace forms::testing {
 
-// The Qt widget under a control, a form or the application object
-// (qt::Access::Widget), for what a test checks of Qt's own.
+// The Qt widget under a control or a form (qt::Widget), for what a test
+// checks of Qt's own.
 template <class Object>
-auto* Widget(Object* object) {
-  return qt::Access::Widget(object);
+auto* Widget(const Object* object) {
+  return qt::Widget(object);
 }
 // The same for the object that a smart pointer or a fixture holds.
 template <class Owner>
 requires requires(const Owner& owner) { owner.get(); }
-auto* Widget(const Owner& owner) { return qt::Access::Widget(owner.get()); }
+auto* Widget(const Owner& owner) { return qt::Widget(owner.get()); }
+// The QApplication under the application object.
+inline qt::Application* Widget(const TApplication* application) { return &qt::Port(*application); }
 
-// New controls in `parent`, which owns them, as a form makes them.
-inline TLabel* NewLabel(QWidget* parent) { return qt::Access::NewLabel(parent); }
-inline TEdit* NewEdit(QWidget* parent) { return qt::Access::NewEdit(parent); }
-inline TButton* NewButton(QWidget* parent) { return qt::Access::NewButton(parent); }
+// New controls in `parent`, as a form makes them, owned by the caller; each
+// goes before `parent`.
+inline std::unique_ptr<TLabel> MakeLabel(QWidget* parent) {
+  return Internal::Make<TLabel, qt::Label>(parent).first;
+}
+inline std::unique_ptr<TEdit> MakeEdit(QWidget* parent) {
+  return Internal::Make<TEdit, qt::Edit>(parent).first;
+}
+inline std::unique_ptr<TButton> MakeButton(QWidget* parent) {
+  return Internal::Make<TButton, qt::Button>(parent).first;
+}
 
-// What a form keeps to itself (qt::Access): the area that scrolls, the
-// widget in it that holds the controls (its client area), and its
-// window-manager hints.
-inline const QScrollArea* ScrollArea(const TForm& form) { return qt::Access::ScrollArea(form); }
-inline const QWidget* ClientWidget(const TForm& form) { return qt::Access::ClientArea(form); }
+// What a form keeps to itself: the area that scrolls, the widget in it that
+// holds the controls (its client area), and its window-manager hints.
+inline const QScrollArea* ScrollArea(const TForm& form) { return qt::Widget(&form)->ScrollArea(); }
+inline const QWidget* ClientWidget(const TForm& form) { return qt::Widget(&form)->ClientArea(); }
 inline const MotifHints& WindowManagerHints(const TForm& form) {
-  return qt::Access::WindowManagerHints(form);
+  return qt::Widget(&form)->WindowManagerHints();
 }
 
 // Puts icons on dialog buttons, as the styles of the X11 and Wayland
@@ -265,4 +274,4 @@ inline int FreeDisplayNumber() {
 
 }  // namespace forms::testing
 
-#endif  // SPEED_FORMS_TESTING_QT_TESTING_H_
+#endif  // SPEED_FORMS_QT_TESTING_TESTING_H_

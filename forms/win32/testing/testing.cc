@@ -1,4 +1,4 @@
-#include "forms/testing/win32/testing.h"
+#include "forms/win32/testing/testing.h"
 #include "forms/win32/access.h"
 
 #include <gtest/gtest.h>

@@ -9,8 +9,8 @@
 
 #include "forms/application.h"
 #include "forms/testing/screen_user.h"
-#include "forms/testing/win32/testing.h"
 #include "forms/win32/access.h"
+#include "forms/win32/testing/testing.h"
 #include "mainwindow/form1_fixture.h"
 #include "mainwindow/mainwindow.h"
 

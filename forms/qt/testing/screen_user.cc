@@ -1,6 +1,6 @@
 // The user at the screen (forms/testing/screen_user.h) on Qt: QTest's key and mouse
 // events, Qt's clipboard, the widgets' own state, and the error box through
-// forms/testing/qt/testing.h.
+// forms/qt/testing/testing.h.
 #include "forms/testing/screen_user.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@
 #include "forms/common/scaling.h"
 #include "forms/common/text.h"
 #include "forms/label.h"
-#include "forms/testing/qt/testing.h"
+#include "forms/qt/testing/testing.h"
 
 namespace forms::testing {
 
@@ -41,7 +41,7 @@ QString FromUtf8(std::string_view text) {
 }
 
 const QWidget& Widget(const TObject& control) {
-  const QWidget* widget = qt::Access::Widget(&control);
+  const QWidget* widget = qt::Widget(&control);
   // Every control of the Qt port is a widget; a test that names something
   // else is wrong, and stops here.
   if (widget == nullptr) std::abort();
@@ -130,7 +130,7 @@ void Activate(TForm& form) {
 }
 
 bool WaitUntilActive(const TForm& form) {
-  return QTest::qWaitForWindowActive(const_cast<QWidget*>(Widget(&form)), kActivationLimitMs);
+  return QTest::qWaitForWindowActive(Widget(&form), kActivationLimitMs);
 }
 
 bool TakesInput(const TForm& form) {
@@ -153,7 +153,7 @@ void Focus(TObject& control) { Widget(control).setFocus(Qt::TabFocusReason); }
 const TObject* Focused(const TForm& form) {
   QWidget* focus = QApplication::focusWidget();
   if (focus == nullptr || focus->window() != &Widget(form)) return nullptr;
-  return qt::Access::Object(focus);
+  return qt::Object(focus);
 }
 
 void SelectAll(TEdit& edit) { Widget(&edit)->selectAll(); }
@@ -170,7 +170,7 @@ std::string SelectedText(const TEdit& edit) { return Widget(&edit)->selectedText
 
 bool ShowsAsDefault(const TButton& button) {
   // As the style is asked to paint it.
-  return qt::Access::StyleOption(button).features.testFlag(QStyleOptionButton::DefaultButton);
+  return Widget(&button)->StyleOption().features.testFlag(QStyleOptionButton::DefaultButton);
 }
 
 void RequestClose(TForm& form) {
@@ -265,7 +265,7 @@ std::vector<std::string> NewsWhile(const std::function<void()>& action) {
   // a control before is the control's own.
   std::vector<std::string> news;
   std::map<const QWidget*, QString> known;
-  qt::Access::WatchNews(*Application, [&](const QWidget* control, const QString& told) {
+  qt::Port(*Application).WatchNews([&](const QWidget* control, const QString& told) {
     auto [description, _] = known.try_emplace(control, control->accessibleDescription());
     if (description->second == told) return;
     description->second = told;
@@ -273,7 +273,7 @@ std::vector<std::string> NewsWhile(const std::function<void()>& action) {
   });
   action();
   QCoreApplication::processEvents();
-  qt::Access::WatchNews(*Application, {});
+  qt::Port(*Application).WatchNews({});
   return news;
 }
 
@@ -292,7 +292,7 @@ Bounds PlaceInWindow(const TObject& control) {
 }
 
 Bounds ClientArea(const TForm& form) {
-  const QWidget* viewport = qt::Access::ScrollArea(form)->viewport();
+  const QWidget* viewport = ScrollArea(form)->viewport();
   return {0, 0, viewport->width(), viewport->height()};
 }
 
@@ -307,13 +307,13 @@ void Resize(TForm& form, int width, int height) {
 }
 
 ScrollBars ShownScrollBars(const TForm& form) {
-  return {qt::Access::ScrollArea(form)->horizontalScrollBar()->isVisible(),
-          qt::Access::ScrollArea(form)->verticalScrollBar()->isVisible()};
+  return {ScrollArea(form)->horizontalScrollBar()->isVisible(),
+          ScrollArea(form)->verticalScrollBar()->isVisible()};
 }
 
 void ScrollToTheEnd(TForm& form) {
-  for (QScrollBar* bar : {qt::Access::ScrollArea(form)->horizontalScrollBar(),
-                          qt::Access::ScrollArea(form)->verticalScrollBar()}) {
+  for (QScrollBar* bar :
+       {ScrollArea(form)->horizontalScrollBar(), ScrollArea(form)->verticalScrollBar()}) {
     bar->setValue(bar->maximum());
   }
   QApplication::processEvents();

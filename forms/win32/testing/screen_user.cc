@@ -1,6 +1,6 @@
 // The user at the screen (forms/testing/screen_user.h) on Win32: input through
 // SendInput, the windows' own state read back with their messages, and the
-// error box caught as it opens (forms/testing/win32/testing.h).
+// error box caught as it opens (forms/win32/testing/testing.h).
 #include "forms/testing/screen_user.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +12,9 @@
 
 #include "forms/application.h"
 #include "forms/label.h"
-#include "forms/testing/win32/accessible.h"
-#include "forms/testing/win32/testing.h"
 #include "forms/win32/access.h"
+#include "forms/win32/testing/accessible.h"
+#include "forms/win32/testing/testing.h"
 
 namespace forms::testing {
 

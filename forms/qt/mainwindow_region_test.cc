@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "forms/application.h"
-#include "forms/testing/qt/testing.h"
+#include "forms/qt/testing/testing.h"
 #include "mainwindow/form1_fixture.h"
 #include "mainwindow/mainwindow.h"
 

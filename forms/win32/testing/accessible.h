@@ -2,8 +2,8 @@
 // name and its role. Header only, so that the tests of the program from
 // another process (app/win32) read it as the library's suite does in its
 // own. The caller initialises COM on its thread and links oleacc.
-#ifndef SPEED_FORMS_TESTING_WIN32_ACCESSIBLE_H_
-#define SPEED_FORMS_TESTING_WIN32_ACCESSIBLE_H_
+#ifndef SPEED_FORMS_WIN32_TESTING_ACCESSIBLE_H_
+#define SPEED_FORMS_WIN32_TESTING_ACCESSIBLE_H_
 
 #include <windows.h>
 // After windows.h, which it needs.
@@ -45,4 +45,4 @@ inline Accessible ReadAccessible(HWND window) {
 
 }  // namespace forms::testing
 
-#endif  // SPEED_FORMS_TESTING_WIN32_ACCESSIBLE_H_
+#endif  // SPEED_FORMS_WIN32_TESTING_ACCESSIBLE_H_

@@ -15,7 +15,7 @@
 #include <cstring>
 
 #include "forms/application.h"
-#include "forms/testing/qt/testing.h"
+#include "forms/qt/testing/testing.h"
 #include "mainwindow/mainwindow.h"
 
 using forms::testing::Widget;
