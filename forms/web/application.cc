@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "forms/common/text.h"
+#include "forms/application.h"
 #include "forms/common/title.h"
+#include "forms/error_box.h"
 #include "forms/web/dom.h"
-#include "forms/web/error_box.h"
 #include "runtime/decimal_separator.h"
 
-namespace forms {
+namespace forms::web {
 
 namespace {
 
@@ -37,19 +37,10 @@ std::string TitleForScript(const std::string& scriptName) {
 
 }  // namespace
 
-TApplication* Application = nullptr;
+Application::Application(int& argc, char** argv)
+    : title_(TitleForScript(argc > 0 && argv[0] != nullptr ? argv[0] : "")) {}
 
-TApplication::TApplication(int& argc, char** argv)
-    : title_(TitleForScript(argc > 0 && argv[0] != nullptr ? argv[0] : "")) {
-  Application = this;
-}
-
-TApplication::~TApplication() {
-  ReleaseMainForm();
-  Application = nullptr;
-}
-
-char32_t TApplication::DecimalSeparator() const {
+char32_t Application::DecimalSeparator() const {
   const val navigator = val::global("navigator");
   const val language = navigator["languages"]["length"].as<int>() > 0 ? navigator["languages"][0]
                                                                       : navigator["language"];
@@ -66,27 +57,37 @@ char32_t TApplication::DecimalSeparator() const {
   return runtime::DecimalSeparator(U'\0').CodePoint();
 }
 
-int TApplication::Run() {
+int Application::Run(TForm* mainForm) {
   if (terminated_) return 0;
-  if (TForm* form = MainForm()) form->Show();
+  if (mainForm != nullptr) mainForm->Show();
   emscripten_exit_with_live_runtime();
 }
 
-void TApplication::Terminate() {
+void Application::Terminate() {
   if (terminated_) return;
   terminated_ = true;
   val::global("window").call<void>("close");
   // Still here: a tab, which only the user closes.
-  val note = web::NewElement("p");
+  val note = NewElement("p");
   note["classList"].call<void>("add", val("forms-ended"));
   note.call<void>("setAttribute", val("role"), val("status"));
   // As std::string: embind reads a const char* as Latin-1.
   note.set("textContent", std::string("Программа завершена. Вкладку можно закрыть."));
-  web::Document()["body"].call<void>("appendChild", note);
+  Document()["body"].call<void>("appendChild", note);
 }
 
-void TApplication::ShowException(const std::string& message) {
-  ShowErrorBox(title_, ErrorBoxText(message), MainForm());
+void Application::ShowError(std::string_view title, std::string_view text) {
+  ShowErrorBox(title, text,
+               forms::Application != nullptr ? forms::Application->MainForm() : nullptr);
+}
+
+}  // namespace forms::web
+
+namespace forms {
+
+std::unique_ptr<ApplicationImpl> NewApplicationImpl(TApplication& /*application*/, int& argc,
+                                                    char** argv) {
+  return std::make_unique<web::Application>(argc, argv);
 }
 
 }  // namespace forms

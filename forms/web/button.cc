@@ -5,15 +5,16 @@
 #include <optional>
 #include <utility>
 
+#include "forms/button.h"
 #include "forms/web/keys.h"
 
-namespace forms {
+namespace forms::web {
 
 using emscripten::val;
 
-TButton::TButton(const val& parent, const Bounds& bounds, std::string_view caption,
-                 std::function<void(const TButton& from, bool forward)> move)
-    : TWebControl(parent, "button", "button"), move_(std::move(move)) {
+Button::Button(TButton& button, const val& parent, const Bounds& bounds, std::string_view caption,
+               std::function<void(const Button& from, bool forward)> move)
+    : Control(button, parent, "button", "button"), button_(button), move_(std::move(move)) {
   val element = Element();
   element.set("type", "button");
   SetBounds(bounds);
@@ -22,24 +23,24 @@ TButton::TButton(const val& parent, const Bounds& bounds, std::string_view capti
   web::Listen(element, "keydown", *this, Signal());
 }
 
-std::string TButton::Caption() const { return Element()["textContent"].as<std::string>(); }
+std::string Button::Caption() const { return Element()["textContent"].as<std::string>(); }
 
-void TButton::SetCaption(std::string_view caption) {
+void Button::SetCaption(std::string_view caption) {
   val element = Element();
   element.set("textContent", std::string(caption));
 }
 
-void TButton::Click() {
+void Button::Click() {
   if (Element()["disabled"].as<bool>()) return;
-  RunHandler(OnClick, this);
+  RunHandler(button_.OnClick, &button_);
 }
 
 // The keys as the library's table says (forms/common/keys.h): Enter presses
 // the button here rather than by the browser's own activation, so that the
 // same rule holds on every port; Space is the browser's.
-void TButton::HandleEvent(const std::string& type, const val& event) {
+void Button::HandleEvent(const std::string& type, const val& event) {
   if (type == "click") {
-    RunHandler(OnClick, this);
+    RunHandler(button_.OnClick, &button_);
     return;
   }
   const std::optional<Key> key = FormKey(event);
@@ -63,4 +64,4 @@ void TButton::HandleEvent(const std::string& type, const val& event) {
   }
 }
 
-}  // namespace forms
+}  // namespace forms::web

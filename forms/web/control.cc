@@ -2,36 +2,36 @@
 
 #include "forms/web/dom.h"
 
-namespace forms {
+namespace forms::web {
 
 using emscripten::val;
 
-TWebControl::TWebControl(const val& parent, const char* tag, const char* kind)
-    : element_(web::NewElement(tag)), abort_(val::global("AbortController").new_()) {
+Control::Control(TObject& api, const val& parent, const char* tag, const char* kind)
+    : api_(api), element_(NewElement(tag)), abort_(val::global("AbortController").new_()) {
   element_["classList"].call<void>("add", std::string("forms-") + kind);
   parent.call<void>("appendChild", element_);
 }
 
-Bounds TWebControl::BoundsRect() const { return web::PlacedBounds(element_); }
+Bounds Control::BoundsRect() const { return PlacedBounds(element_); }
 
-void TWebControl::SetBounds(const Bounds& bounds) { web::PlaceElement(element_, bounds); }
+void Control::SetBounds(const Bounds& bounds) { PlaceElement(element_, bounds); }
 
-bool TWebControl::Focused() const { return web::HasFocus(element_); }
+bool Control::Focused() const { return HasFocus(element_); }
 
-TWebControl::~TWebControl() {
+Control::~Control() {
   abort_.call<void>("abort");
   element_.call<void>("remove");
 }
 
-void TWebControl::SetName(std::string_view form, std::string_view name) {
+void Control::SetName(std::string_view form, std::string_view name) {
   name_ = name;
   element_.set("id", std::string(form) + "-" + name_);
 }
 
-bool TWebControl::Visible() const { return !element_["hidden"].as<bool>(); }
+bool Control::Visible() const { return !element_["hidden"].as<bool>(); }
 
-void TWebControl::SetVisible(bool visible) { element_.set("hidden", !visible); }
+void Control::SetVisible(bool visible) { element_.set("hidden", !visible); }
 
-void TWebControl::SetFocus() { element_.call<void>("focus"); }
+void Control::SetFocus() { element_.call<void>("focus"); }
 
-}  // namespace forms
+}  // namespace forms::web

@@ -1,5 +1,5 @@
-// TWebControl: what the web port's labels, edit boxes and buttons share, one
-// element of the page inside a form.
+// What the web port's labels, edit boxes and buttons share: one element of
+// the page inside a form.
 #ifndef SPEED_FORMS_WEB_CONTROL_H_
 #define SPEED_FORMS_WEB_CONTROL_H_
 
@@ -12,20 +12,20 @@
 #include "forms/common/object.h"
 #include "forms/web/listener.h"
 
-namespace forms {
+namespace forms::web {
 
 // The base of the web port's controls. Owns one element, absolutely placed
 // in its form's client area; the element leaves the page with the object,
 // and with it every event listener the control added (Listen with Signal()).
-// Nothing in it is part of the API (forms/api.h), so nothing in it is
-// public: the controls use it, and their form arranges them through it.
-class TWebControl : public TObject, protected web::Listener {
+// It is the implementation of one control of the API (Label, Edit, Button).
+class Control : protected Listener {
  public:
-  ~TWebControl() override;
+  virtual ~Control();
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
 
- protected:
-  // Its form arranges it; nothing else outside the control does.
-  friend class TForm;
+  // The control of the API this is the implementation of.
+  TObject& Api() const { return api_; }
 
   // The element.
   const emscripten::val& Element() const { return element_; }
@@ -46,9 +46,11 @@ class TWebControl : public TObject, protected web::Listener {
   bool Focused() const;
   void SetFocus();
 
-  // A control over a new element of `tag`, of the class "forms-<kind>" that
-  // the port's style sheet (forms.css) draws, inside `parent`.
-  TWebControl(const emscripten::val& parent, const char* tag, const char* kind);
+ protected:
+  // The part of `api` over a new element of `tag`, of the class
+  // "forms-<kind>" that the port's style sheet (forms.css) draws, inside
+  // `parent`.
+  Control(TObject& api, const emscripten::val& parent, const char* tag, const char* kind);
 
   // What aborts the control's listeners when it goes.
   emscripten::val Signal() const { return abort_["signal"]; }
@@ -56,11 +58,12 @@ class TWebControl : public TObject, protected web::Listener {
   void HandleEvent(const std::string& /*type*/, const emscripten::val& /*event*/) override {}
 
  private:
+  TObject& api_;
   emscripten::val element_;
   emscripten::val abort_;
   std::string name_;
 };
 
-}  // namespace forms
+}  // namespace forms::web
 
 #endif  // SPEED_FORMS_WEB_CONTROL_H_

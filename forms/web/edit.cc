@@ -6,14 +6,16 @@
 #include <optional>
 #include <string>
 
+#include "forms/edit.h"
 #include "forms/web/keys.h"
 
-namespace forms {
+namespace forms::web {
 
 using emscripten::val;
 
-TEdit::TEdit(const val& parent, const Bounds& bounds, int textHeight, std::string_view text)
-    : TWebControl(parent, "input", "edit") {
+Edit::Edit(TEdit& edit, const val& parent, const Bounds& bounds, int textHeight,
+           std::string_view text)
+    : Control(edit, parent, "input", "edit"), edit_(edit) {
   val element = Element();
   element.set("type", "text");
   element.set("maxLength", kMaxLength);
@@ -26,14 +28,14 @@ TEdit::TEdit(const val& parent, const Bounds& bounds, int textHeight, std::strin
   }
 }
 
-std::string TEdit::Text() const { return Element()["value"].as<std::string>(); }
+std::string Edit::Text() const { return Element()["value"].as<std::string>(); }
 
-void TEdit::SetText(std::string_view text) {
+void Edit::SetText(std::string_view text) {
   val element = Element();
   element.set("value", std::string(text));
 }
 
-void TEdit::HandleEvent(const std::string& type, const val& event) {
+void Edit::HandleEvent(const std::string& type, const val& event) {
   if (type == "mousedown") {
     clicked_ = true;
   } else if (type == "focus") {
@@ -53,7 +55,7 @@ void TEdit::HandleEvent(const std::string& type, const val& event) {
 // The pasted text up to its first line break replaces the selection, as far
 // as the box's limit allows; the browser's own paste would have joined the
 // lines into one.
-void TEdit::Paste(const val& event) {
+void Edit::Paste(const val& event) {
   const val data = event["clipboardData"];
   if (data.isNull() || data.isUndefined()) return;
   event.call<void>("preventDefault");
@@ -67,4 +69,4 @@ void TEdit::Paste(const val& event) {
   element.call<void>("setRangeText", val(std::u16string(line)), start, end, val("end"));
 }
 
-}  // namespace forms
+}  // namespace forms::web

@@ -8,11 +8,16 @@
 #include <string_view>
 
 #include "forms/common/edit_box.h"
+#include "forms/common/port.h"
 #include "forms/web/control.h"
 
 namespace forms {
 
-// The API (forms/api.h, EditApi) over an <input type="text">: a sunken box
+class TEdit;
+
+namespace web {
+
+// A TEdit's <input type="text">: a sunken box
 // of fixed height (the text height plus 8 pixels) taking up to 32767
 // characters (UTF-16 units, as on Windows) of any kind, scrolling sideways as
 // the text grows. Like other single-line boxes, it keeps a pasted text only
@@ -20,19 +25,19 @@ namespace forms {
 // would join the lines; whatever else is typed or pasted goes in unfiltered.
 // It selects its whole text when it gets the focus other than by a mouse
 // click; Enter and Esc do nothing in it.
-class TEdit : public TWebControl {
+class Edit : public Control, public EditImpl {
  public:
-  // The text, in UTF-8.
-  std::string Text() const;
-  void SetText(std::string_view text);
+  // The <input> of `edit` in `parent` (a form's client area) at `bounds`,
+  // whose height is that of its text, `textHeight` (EditHeight), showing
+  // `text`.
+  Edit(TEdit& edit, const emscripten::val& parent, const Bounds& bounds, int textHeight,
+       std::string_view text);
 
- private:
-  // The port's forms make edit boxes.
-  friend class TForm;
+  // The control this is the <input> of.
+  TEdit& Api() const { return edit_; }
 
-  // An edit box in `parent` (a form's client area) at `bounds`, whose height
-  // is that of its text, `textHeight` (EditHeight), showing `text`.
-  TEdit(const emscripten::val& parent, const Bounds& bounds, int textHeight, std::string_view text);
+  std::string Text() const override;
+  void SetText(std::string_view text) override;
 
   // The most characters the box takes (forms/common/edit_box.h).
   static constexpr int kMaxLength = kEditMaxLength;
@@ -43,9 +48,11 @@ class TEdit : public TWebControl {
  private:
   void Paste(const emscripten::val& event);
 
+  TEdit& edit_;
   bool clicked_ = false;  // the focus comes from a mouse click
 };
 
+}  // namespace web
 }  // namespace forms
 
 #endif  // SPEED_FORMS_WEB_EDIT_H_

@@ -1,4 +1,4 @@
-#include "forms/web/error_box.h"
+#include "forms/error_box.h"
 
 #include <emscripten/val.h>
 

@@ -5,15 +5,20 @@
 #include <cmath>
 #include <utility>
 
+#include "forms/application.h"
+#include "forms/button.h"
 #include "forms/common/fonts.h"
 #include "forms/common/keys.h"
 #include "forms/common/scaling.h"
+#include "forms/edit.h"
+#include "forms/form.h"
+#include "forms/label.h"
 #include "forms/web/application.h"
 #include "forms/web/button.h"
 #include "forms/web/edit.h"
 #include "forms/web/label.h"
 
-namespace forms {
+namespace forms::web {
 
 namespace {
 
@@ -46,7 +51,7 @@ std::string CssFamilies(std::string_view family) {
 // and scaled down.
 int MeasureTextHeight(const std::string& families, int pixels) {
   constexpr int kMeasuredPixels = 1000;
-  val context = web::NewElement("canvas").call<val>("getContext", val("2d"), val::object());
+  val context = NewElement("canvas").call<val>("getContext", val("2d"), val::object());
   context.set("font", std::to_string(kMeasuredPixels) + "px " + families);
   const val metrics = context.call<val>("measureText", val("0"));
   const double height = metrics["fontBoundingBoxAscent"].as<double>() +
@@ -56,24 +61,26 @@ int MeasureTextHeight(const std::string& families, int pixels) {
 
 }  // namespace
 
-TForm::TForm(const FormKey& /*key*/, const FormDescription& description)
-    : TCustomForm(description),
-      element_(web::NewElement("div")),
+Form::Form(TForm& form, const FormDescription& description)
+    : form_(form),
+      description_(description),
+      element_(NewElement("div")),
       abort_(val::global("AbortController").new_()) {
   element_["classList"].call<void>("add", val("forms-form"), val("forms-hidden"));
-  web::Document()["body"].call<void>("appendChild", element_);
-  web::Listen(element_, "keydown", *this, abort_["signal"]);
+  Document()["body"].call<void>("appendChild", element_);
+  Listen(element_, "keydown", *this, abort_["signal"]);
 }
 
-TForm::~TForm() {
+Form::~Form() {
   abort_.call<void>("abort");
   controls_.clear();
+  owned_.clear();
   element_.call<void>("remove");
 }
 
-void TForm::Load() {
-  CheckDescription(Description());
-  const FormDescription& form = Description();
+void Form::Load(const FormBindings& bindings) {
+  CheckDescription(description_);
+  const FormDescription& form = description_;
   element_.set("id", std::string(form.name));
   const std::string families = CssFamilies(form.fontName);
   const int pixels = FontPixelHeight(form, kCssPixelsPerInch);
@@ -84,105 +91,131 @@ void TForm::Load() {
   style.set("height", std::to_string(form.frame.height - kDesignBorder - kDesignTitleBar) + "px");
   // The font first: no control is ever measured in a font it will not keep.
   textHeight_ = MeasureTextHeight(families, pixels);
-  BuildControls(form, Bindings(), textHeight_, *this);
+  BuildControls(form, bindings, textHeight_, *this);
 }
 
-bool TForm::Shown() const {
+bool Form::Shown() const {
   return !element_["classList"].call<bool>("contains", val("forms-hidden"));
 }
 
-void TForm::Show() {
-  web::Document().set("title", std::string(Description().caption));
+void Form::Show() {
+  Document().set("title", std::string(description_.caption));
   // The page's first view of this form, if it has one, goes in the same
   // frame as the form comes: one of them is on the screen at any time, and
   // never two sets of controls for a screen reader.
-  const val firstView = web::Document().call<val>(
-      "querySelector", "[data-forms-first-view=\"" + std::string(Description().name) + "\"]");
+  const val firstView = Document().call<val>(
+      "querySelector", "[data-forms-first-view=\"" + std::string(description_.name) + "\"]");
   if (!firstView.isNull()) firstView.call<void>("remove");
   element_["classList"].call<void>("remove", val("forms-hidden"));
   if (ActiveControl() == nullptr) SelectNext(nullptr, true);
 }
 
-void TForm::Close() {
+void Form::Close() {
   element_["classList"].call<void>("add", val("forms-hidden"));
-  if (Application != nullptr && Application->MainForm() == this) Application->Terminate();
+  if (forms::Application != nullptr && forms::Application->MainForm() == &form_) {
+    forms::Application->Terminate();
+  }
 }
 
-TObject* TForm::CreateLabel(const NewControl& control, bool autoSize, bool wordWrap) {
-  std::unique_ptr<TLabel> label(new TLabel(element_, wordWrap, textHeight_, control.bounds));
+TObject* Form::CreateLabel(const NewControl& control, bool autoSize, bool wordWrap) {
+  auto [label, element] =
+      Internal::Make<TLabel, Label>(element_, wordWrap, textHeight_, control.bounds);
   TLabel& made = *label;
   made.SetAutoSize(autoSize);
-  Adopt(std::move(label), control);
+  Adopt(std::move(label), *element, control);
   made.SetCaption(control.text);
   return &made;
 }
 
-TObject* TForm::CreateEdit(const NewControl& control) {
-  return Adopt(
-      std::unique_ptr<TEdit>(new TEdit(element_, control.bounds, textHeight_, control.text)),
-      control);
+TObject* Form::CreateEdit(const NewControl& control) {
+  auto [edit, element] =
+      Internal::Make<TEdit, Edit>(element_, control.bounds, textHeight_, control.text);
+  return Adopt(std::move(edit), *element, control);
 }
 
-TObject* TForm::CreateButton(const NewControl& control, TNotifyEvent onClick) {
-  std::unique_ptr<TButton> button(
-      new TButton(element_, control.bounds, control.text,
-                  [this](const TButton& from, bool forward) { SelectNext(&from, forward); }));
+TObject* Form::CreateButton(const NewControl& control, TNotifyEvent onClick) {
+  auto [button, element] = Internal::Make<TButton, Button>(
+      element_, control.bounds, control.text,
+      [this](const Button& from, bool forward) { SelectNext(&from, forward); });
   button->OnClick = std::move(onClick);
-  return Adopt(std::move(button), control);
+  return Adopt(std::move(button), *element, control);
 }
 
-TWebControl* TForm::Adopt(std::unique_ptr<TWebControl> control, const NewControl& description) {
-  control->SetName(Description().name, description.name);
-  control->SetVisible(description.visible);
-  controls_.push_back(std::move(control));
-  return controls_.back().get();
+// What every control takes once made: its name and its visibility; the form
+// keeps it.
+TObject* Form::Adopt(std::unique_ptr<TObject> control, web::Control& element,
+                     const NewControl& description) {
+  element.SetName(description_.name, description.name);
+  element.SetVisible(description.visible);
+  controls_.push_back(&element);
+  owned_.push_back(std::move(control));
+  return owned_.back().get();
+}
+
+web::Control* Form::ElementOf(const TObject& control) const {
+  for (web::Control* element : controls_) {
+    if (&element->Api() == &control) return element;
+  }
+  return nullptr;
 }
 
 // The label names its control for screen readers.
-void TForm::SetFocusControl(TObject& label, TObject& control) {
-  const auto& named = dynamic_cast<const TWebControl&>(control);
-  named.Element().call<void>("setAttribute", val("aria-labelledby"),
-                             val(dynamic_cast<const TWebControl&>(label).Element()["id"]));
+void Form::SetFocusControl(TObject& label, TObject& control) {
+  ElementOf(control)->Element().call<void>("setAttribute", val("aria-labelledby"),
+                                           val(ElementOf(label)->Element()["id"]));
 }
 
-void TForm::SetTabOrder(std::span<TObject* const> stops) {
+void Form::SetTabOrder(std::span<TObject* const> stops) {
   tabOrder_.clear();
-  for (TObject* stop : stops) tabOrder_.push_back(dynamic_cast<TWebControl*>(stop));
+  for (TObject* stop : stops) tabOrder_.push_back(ElementOf(*stop));
   // The browser's own Tab order follows the form's, for a screen reader's
   // own navigation too.
-  for (const TWebControl* control : tabOrder_) {
+  for (const web::Control* control : tabOrder_) {
     val element = control->Element();
     element.set("tabIndex", 0);
   }
 }
 
-TWebControl* TForm::Control(std::string_view name) const {
-  for (const auto& control : controls_) {
-    if (control->Name() == name) return control.get();
+web::Control* Form::Control(std::string_view name) const {
+  for (web::Control* control : controls_) {
+    if (control->Name() == name) return control;
   }
   return nullptr;
 }
 
-TWebControl* TForm::ActiveControl() const {
-  for (const auto& control : controls_) {
-    if (control->Focused()) return control.get();
+TObject* Form::FindComponent(std::string_view name) const {
+  web::Control* control = Control(name);
+  return control != nullptr ? &control->Api() : nullptr;
+}
+
+web::Control* Form::ActiveControl() const {
+  for (web::Control* control : controls_) {
+    if (control->Focused()) return control;
   }
   return nullptr;
 }
 
-void TForm::SelectNext(const TWebControl* from, bool forward) {
-  TWebControl* next =
-      NextTabStop(tabOrder_, from, forward, [](const TWebControl& stop) { return stop.Visible(); });
+void Form::SelectNext(const web::Control* from, bool forward) {
+  web::Control* next = NextTabStop(tabOrder_, from, forward,
+                                   [](const web::Control& stop) { return stop.Visible(); });
   if (next != nullptr) next->SetFocus();
 }
 
-void TForm::HandleEvent(const std::string& type, const val& event) {
+void Form::HandleEvent(const std::string& type, const val& event) {
   if (type != "keydown" || event["key"].as<std::string>() != "Tab") return;
   if (event["altKey"].as<bool>() || event["ctrlKey"].as<bool>() || event["metaKey"].as<bool>()) {
     return;
   }
   event.call<void>("preventDefault");
   SelectNext(ActiveControl(), !event["shiftKey"].as<bool>());
+}
+
+}  // namespace forms::web
+
+namespace forms {
+
+std::unique_ptr<FormImpl> NewFormImpl(TForm& form, const FormDescription& description) {
+  return std::make_unique<web::Form>(form, description);
 }
 
 }  // namespace forms

@@ -5,12 +5,15 @@
 #include <cmath>
 #include <string>
 
-namespace forms {
+#include "forms/label.h"
+
+namespace forms::web {
 
 using emscripten::val;
 
-TLabel::TLabel(const val& parent, bool wordWrap, int lineHeight, const Bounds& bounds)
-    : TWebControl(parent, "span", wordWrap ? "label-wrapping" : "label"),
+Label::Label(TLabel& label, const val& parent, bool wordWrap, int lineHeight, const Bounds& bounds)
+    : Control(label, parent, "span", wordWrap ? "label-wrapping" : "label"),
+      label_(label),
       wordWrap_(wordWrap),
       lineHeight_(lineHeight) {
   val style = Element()["style"];
@@ -18,7 +21,7 @@ TLabel::TLabel(const val& parent, bool wordWrap, int lineHeight, const Bounds& b
   SetBounds(bounds);
 }
 
-void TLabel::ShowText(std::string_view shown) {
+void Label::ShowText(std::string_view shown) {
   // Once the form is on the screen, a caption is news for a screen reader,
   // which the page script gives it (forms.js).
   val element = Element();
@@ -34,7 +37,7 @@ void TLabel::ShowText(std::string_view shown) {
 // The page lays the text out in the label itself, freed of its size for the
 // measure: the widest line, and the height of all lines, each rounded up to
 // whole pixels as the label's bounds are.
-Size TLabel::TextSize(int width) const {
+Size Label::TextSize(int width) const {
   val element = Element();
   val style = element["style"];
   const val keptWidth = style["width"];
@@ -51,4 +54,4 @@ Size TLabel::TextSize(int width) const {
   return size;
 }
 
-}  // namespace forms
+}  // namespace forms::web

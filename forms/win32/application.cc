@@ -3,17 +3,14 @@
 #include <cwchar>
 #include <exception>
 
-#include "forms/common/text.h"
+#include "forms/application.h"
 #include "forms/common/title.h"
 #include "forms/win32/error_box.h"
+#include "forms/win32/form.h"
 #include "forms/win32/internal.h"
 #include "runtime/decimal_separator.h"
 
-namespace forms {
-
-TApplication* Application = nullptr;
-
-namespace win32 {
+namespace forms::win32 {
 
 namespace {
 
@@ -59,13 +56,14 @@ HICON LoadMainIcon(int sizeMetric) {
 }  // namespace
 
 // The application window's procedure.
-class ApplicationAccess {
+class ApplicationWindow {
  public:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam,
                                     LPARAM lParam) noexcept {
     WindowMessage handled{window, message, wParam, lParam};
-    if (Application != nullptr && Application->handle_ == window &&
-        Application->HandleMessage(handled)) {
+    Application* application = Application::Running();
+    if (application != nullptr && application->handle_ == window &&
+        application->HandleMessage(handled)) {
       return handled.result;
     }
     return DefWindowProcW(window, message, wParam, lParam);
@@ -79,54 +77,55 @@ std::wstring TitleForExecutable(const std::wstring& executablePath) {
   return Utf16(TitleForFileName(Utf32(name), &LowerCase));
 }
 
-}  // namespace win32
-
-TApplication::TApplication(int& /*argc*/, char** /*argv*/) {
+Application::Application(TApplication& application) : application_(application) {
   // The system's controls in the version the program's manifest asks for
   // (6, with the visual styles).
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
-  const std::wstring title = win32::TitleForExecutable(win32::ExecutablePath());
-  title_ = win32::Narrow(title);
-  bigIcon_ = win32::LoadMainIcon(SM_CXICON);
-  smallIcon_ = win32::LoadMainIcon(SM_CXSMICON);
+  const std::wstring title = TitleForExecutable(ExecutablePath());
+  title_ = Narrow(title);
+  bigIcon_ = LoadMainIcon(SM_CXICON);
+  smallIcon_ = LoadMainIcon(SM_CXSMICON);
   taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
   ReadRegionalSettings();
 
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = &win32::ApplicationAccess::Procedure;
+  windowClass.lpfnWndProc = &ApplicationWindow::Procedure;
   windowClass.hInstance = GetModuleHandleW(nullptr);
   windowClass.hIcon = bigIcon_;
   windowClass.hIconSm = smallIcon_;
-  windowClass.lpszClassName = win32::kApplicationClass;
+  windowClass.lpszClassName = kApplicationClass;
   RegisterClassExW(&windowClass);
-  Application = this;
   // The hidden window comes later (Handle()): until the main form is on the
   // screen, that form hears all the application needs, and the start is
   // spared one more window.
 }
 
-HWND__* TApplication::Handle() {
+HWND__* Application::Handle() {
   // Hidden, never on the task bar (the main form is): a top-level window of
   // the program's own that WM_SETTINGCHANGE and the session's end reach even
   // while no form exists.
   if (handle_ == nullptr) {
-    handle_ = CreateWindowExW(0, win32::kApplicationClass, win32::Widen(title_).c_str(), WS_POPUP,
-                              0, 0, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    handle_ = CreateWindowExW(0, kApplicationClass, Widen(title_).c_str(), WS_POPUP, 0, 0, 0, 0,
+                              nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   }
   return handle_;
 }
 
-TApplication::~TApplication() {
-  ReleaseMainForm();
+Application::~Application() {
   if (handle_ != nullptr) DestroyWindow(handle_);
   if (bigIcon_ != nullptr) DestroyIcon(bigIcon_);
   if (smallIcon_ != nullptr) DestroyIcon(smallIcon_);
-  Application = nullptr;
 }
 
-void TApplication::ReadRegionalSettings() {
+Application* Application::Running() {
+  return forms::Application != nullptr
+             ? &static_cast<Application&>(Internal::Impl(*forms::Application))
+             : nullptr;
+}
+
+void Application::ReadRegionalSettings() {
   // LOCALE_SDECIMAL holds at most three characters and the terminating NUL.
   wchar_t symbol[8] = {};
   // The user's choice as Settings writes it, read afresh: GetLocaleInfoEx
@@ -144,12 +143,12 @@ void TApplication::ReadRegionalSettings() {
     length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, symbol, 8);
   }
   const char32_t single =
-      length > 1 ? win32::SingleCharacter({symbol, static_cast<std::size_t>(length - 1)}) : 0;
+      length > 1 ? SingleCharacter({symbol, static_cast<std::size_t>(length - 1)}) : 0;
   // No single character stands for ".", as the runtime's separator has it.
   decimalSeparator_ = runtime::DecimalSeparator(single).CodePoint();
 }
 
-bool TApplication::HandleMessage(win32::WindowMessage& message) {
+bool Application::HandleMessage(WindowMessage& message) {
   switch (message.message) {
     case WM_SETTINGCHANGE: {
       const auto* area = reinterpret_cast<const wchar_t*>(message.lParam);
@@ -168,8 +167,8 @@ bool TApplication::HandleMessage(win32::WindowMessage& message) {
         // loop ends, so that Run returns 0 and the program ends normally.
         // Nothing is saved, so should Windows end the process before then,
         // nothing is lost.
-        if (MainForm() != nullptr) {
-          MainForm()->Close();
+        if (application_.MainForm() != nullptr) {
+          application_.MainForm()->Close();
         } else {
           Terminate();
         }
@@ -188,10 +187,11 @@ bool TApplication::HandleMessage(win32::WindowMessage& message) {
   }
 }
 
-int TApplication::Run() {
-  if (MainForm() != nullptr) {
-    ShowWindow(MainForm()->Handle(), win32::StartupShowCommand());
-    UpdateWindow(MainForm()->Handle());
+int Application::Run(TForm* mainForm) {
+  if (mainForm != nullptr) {
+    const HWND window = static_cast<Form&>(Internal::Impl(*mainForm)).Handle();
+    ShowWindow(window, StartupShowCommand());
+    UpdateWindow(window);
   }
   Handle();
   MSG message{};
@@ -211,7 +211,7 @@ int TApplication::Run() {
   return exitCode_;
 }
 
-void TApplication::ProcessMessages() {
+void Application::ProcessMessages() {
   MSG message{};
   while (!terminated_ && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message == WM_QUIT) {
@@ -226,14 +226,24 @@ void TApplication::ProcessMessages() {
   }
 }
 
-void TApplication::Terminate() { PostQuitMessage(0); }
+void Application::Terminate() { PostQuitMessage(0); }
 
-void TApplication::ShowException(const std::string& message) {
+void Application::ShowError(std::string_view title, std::string_view text) {
   HWND owner = GetActiveWindow();
-  if (owner == nullptr && MainForm() != nullptr && IsWindowVisible(MainForm()->Handle())) {
-    owner = MainForm()->Handle();
+  if (owner == nullptr && application_.MainForm() != nullptr) {
+    const HWND mainForm = static_cast<Form&>(Internal::Impl(*application_.MainForm())).Handle();
+    if (IsWindowVisible(mainForm)) owner = mainForm;
   }
-  ShowErrorBox(title_, ErrorBoxText(message), owner);
+  ShowErrorBox(title, text, owner);
+}
+
+}  // namespace forms::win32
+
+namespace forms {
+
+std::unique_ptr<ApplicationImpl> NewApplicationImpl(TApplication& application, int& /*argc*/,
+                                                    char** /*argv*/) {
+  return std::make_unique<win32::Application>(application);
 }
 
 }  // namespace forms

@@ -1,17 +1,11 @@
-// The application object on Win32: one per program. It holds the title, the
-// icon and the decimal separator, owns the main form, runs the message loop
-// and shows every error that leaves an event handler.
+// TApplication on Win32: the program's start, message loop and end.
 #ifndef SPEED_FORMS_WIN32_APPLICATION_H_
 #define SPEED_FORMS_WIN32_APPLICATION_H_
 
-#include <exception>
-#include <memory>
-#include <stdexcept>
 #include <string>
+#include <string_view>
 
-#include "forms/common/custom_application.h"
-#include "forms/common/handler.h"
-#include "forms/win32/form.h"
+#include "forms/common/port.h"
 
 struct HICON__;
 struct HWND__;
@@ -19,81 +13,74 @@ struct tagMSG;
 
 namespace forms {
 
-namespace win32 {
-class ApplicationAccess;
-class Access;
-struct WindowMessage;
-}  // namespace win32
+class TApplication;
 
-// The API (forms/api.h, ApplicationApi) on Win32.
-class TApplication : public TCustomApplication<TForm, TApplication> {
+namespace win32 {
+
+class ApplicationWindow;
+struct WindowMessage;
+
+// A TApplication's part on Windows (see TApplication).
+class Application : public ApplicationImpl {
  public:
   // Sets up the application object: the title from this executable's file
   // name, the icon MAINICON from its resources (when it has one), the
   // system's common controls, the decimal separator of the user's regional
   // settings, and (from Run on) a hidden top-level window that hears what
   // Windows tells every program (settings changed, the session ending), as
-  // the main form does too. `argc` and `argv`
-  // are the program's arguments; Windows forms take none.
-  TApplication(int& argc, char** argv);
-  ~TApplication();
-  TApplication(const TApplication&) = delete;
-  TApplication& operator=(const TApplication&) = delete;
+  // the main form does too. Windows forms take no arguments.
+  explicit Application(TApplication& application);
+  ~Application() override;
 
-  // The title, in UTF-8: the caption of the error boxes and of the
-  // application's window.
-  const std::string& Title() const { return title_; }
+  // The port's application object while the program's exists; nullptr
+  // otherwise.
+  static Application* Running();
 
-  // The decimal symbol of the user's regional settings: read at start, and
-  // again whenever Windows says they changed (WM_SETTINGCHANGE "intl") or the
-  // task bar is created anew. The symbol when it is exactly one character,
-  // "." otherwise.
-  char32_t DecimalSeparator() const { return decimalSeparator_; }
+  // The title, in UTF-8: the caption of the error boxes.
+  const std::string& Title() const override { return title_; }
 
-  // Shows the main form as the program was asked to start (normal,
-  // maximised or minimised) and runs the message loop until the program is
-  // told to terminate. Returns the exit code: 0.
-  int Run();
+  // The decimal symbol of the regional settings: read at the start, and
+  // again whenever Windows announces a change of them (WM_SETTINGCHANGE
+  // "intl") or Explorer starts anew.
+  char32_t DecimalSeparator() const override { return decimalSeparator_; }
 
-  // Ends the message loop (PostQuitMessage).
-  void Terminate();
+  // Shows the main form as the program's start asked (STARTUPINFO) and runs
+  // the message loop until the program is told to terminate. Returns the
+  // exit code: 0.
+  int Run(TForm* mainForm) override;
 
-  // Shows an error message as the error box does, with the full-stop rule,
-  // over the program's active window.
-  void ShowException(const std::string& message);
+  // Ends the message loop.
+  void Terminate() override;
 
- private:
-  // The port's own code and tests reach what follows through win32::Access
-  // (forms/win32/access.h); the program cannot.
-  friend class win32::Access;
+  // The error box over the active window, or else over the main form while
+  // it is shown.
+  void ShowError(std::string_view title, std::string_view text) override;
 
-  // Handles every message waiting for this thread, then returns. A request
-  // to terminate found there ends the next or current Run.
+  // Handles every message waiting for this thread, then returns.
   void ProcessMessages();
-
-  // The application's hidden window, made at the first call: Run makes it
-  // once the main form is on the screen.
+  // The application's hidden window, made at the first call.
   HWND__* Handle();
-  // The icon MAINICON in the sizes of the task bar and Alt+Tab (Icon) and of
-  // title bars (SmallIcon); nullptr in a program without it.
+  // The program's icon in the sizes of the task bar (Icon) and of title bars
+  // (SmallIcon); nullptr in a program without it.
   HICON__* Icon() const { return bigIcon_; }
   HICON__* SmallIcon() const { return smallIcon_; }
 
-  // Lets `filter` see each message the loop takes before it is dispatched;
-  // one it returns true for, having handled it, is not dispatched. Forms set
-  // it, for the keys that belong to a form as a whole (Tab).
+  // Gives each message of the loop first to `filter`, which returns true
+  // when it handled it (the forms' Tab key).
   void SetKeyFilter(bool (*filter)(const tagMSG& message)) { keyFilter_ = filter; }
+  // The message Explorer broadcasts when it starts anew.
+  unsigned TaskbarCreated() const { return taskbarCreated_; }
+  // A message that the application's window, or a form, heard for the
+  // whole program. Returns true when handled, with the answer in
+  // message.result.
+  bool HandleMessage(WindowMessage& message);
 
  private:
-  friend class win32::ApplicationAccess;
-  // A form passes on the messages of the application's that reach it.
-  friend class TForm;
+  friend class ApplicationWindow;  // its window's procedure
 
-  // What the application's window, and the forms for it, hear from Windows;
-  // returns false for a message that is not the application's.
-  bool HandleMessage(win32::WindowMessage& message);
   void ReadRegionalSettings();
 
+  TApplication& application_;
   std::string title_;
   char32_t decimalSeparator_ = U'.';
   HICON__* bigIcon_ = nullptr;
@@ -105,9 +92,7 @@ class TApplication : public TCustomApplication<TForm, TApplication> {
   int exitCode_ = 0;
 };
 
-// The one application object, while it exists.
-extern TApplication* Application;
-
+}  // namespace win32
 }  // namespace forms
 
 #endif  // SPEED_FORMS_WIN32_APPLICATION_H_

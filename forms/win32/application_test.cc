@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "forms/application.h"
-#include "forms/win32/access.h"
+#include "forms/win32/natives.h"
 #include "forms/win32/testing/testing.h"
 
 namespace {
 
 using forms::testing::DecimalSymbolSetting;
-using forms::win32::Access;
 
 TEST(DecimalSeparatorTest, IsTheUsersSymbolWhenItIsOneCharacter) {
   const struct {
@@ -37,11 +36,11 @@ TEST(DecimalSeparatorTest, IsReadAgainOnlyWhenWindowsSaysItMayHaveChanged) {
   EXPECT_EQ(forms::Application->DecimalSeparator(), U',');
 
   const auto metrics = reinterpret_cast<LPARAM>(L"WindowMetrics");
-  SendMessageW(Access::Handle(*forms::Application), WM_SETTINGCHANGE, 0, metrics);
+  SendMessageW(forms::win32::Native(*forms::Application).Handle(), WM_SETTINGCHANGE, 0, metrics);
   EXPECT_EQ(forms::Application->DecimalSeparator(), U',');
 
-  SendMessageW(Access::Handle(*forms::Application), RegisterWindowMessageW(L"TaskbarCreated"), 0,
-               0);
+  SendMessageW(forms::win32::Native(*forms::Application).Handle(),
+               RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
   EXPECT_EQ(forms::Application->DecimalSeparator(), U'.');
 }
 

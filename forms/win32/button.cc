@@ -2,34 +2,36 @@
 
 #include <optional>
 
+#include "forms/button.h"
 #include "forms/common/keys.h"
-#include "forms/win32/access.h"
 #include "forms/win32/form.h"
 #include "forms/win32/internal.h"
 #include "forms/win32/keys.h"
 
-namespace forms {
+namespace forms::win32 {
 
-TButton::TButton(HWND__* parent, const Bounds& bounds, HFONT__* font, std::string_view caption)
-    : TWinControl(parent, L"BUTTON", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, bounds, font,
-                  win32::Widen(caption)) {}
+Button::Button(TButton& button, HWND__* parent, const Bounds& bounds, HFONT__* font,
+               std::string_view caption)
+    : Control(button, parent, L"BUTTON", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, bounds, font,
+              win32::Widen(caption)),
+      button_(button) {}
 
-std::string TButton::Caption() const { return win32::Narrow(win32::WindowText(Handle())); }
+std::string Button::Caption() const { return win32::Narrow(win32::WindowText(Handle())); }
 
-void TButton::SetCaption(std::string_view caption) {
+void Button::SetCaption(std::string_view caption) {
   SetWindowTextW(Handle(), win32::Widen(caption).c_str());
 }
 
-void TButton::Click() {
-  if (IsWindowEnabled(Handle())) RunHandler(OnClick, this);
+void Button::Click() {
+  if (IsWindowEnabled(Handle())) RunHandler(button_.OnClick, &button_);
 }
 
-void TButton::SetDefault(bool isDefault) {
+void Button::SetDefault(bool isDefault) {
   SendMessageW(Handle(), BM_SETSTYLE,
                static_cast<WPARAM>(isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), TRUE);
 }
 
-bool TButton::HandleMessage(win32::WindowMessage& message) {
+bool Button::HandleMessage(WindowMessage& message) {
   switch (message.message) {
     case WM_SETFOCUS:
       // Outside a dialog no button is the default one by itself: a button is
@@ -45,7 +47,7 @@ bool TButton::HandleMessage(win32::WindowMessage& message) {
     case WM_KEYDOWN: {
       const std::optional<Key> key = win32::KeyOfVirtualKey(message.wParam);
       const KeyAction action = key ? KeyActionOf(KeyTarget::kButton, *key) : KeyAction::kNative;
-      TForm* form = win32::Access::FormOf(Handle());
+      Form* form = Form::Of(Handle());
       switch (action) {
         case KeyAction::kNative:
           return false;
@@ -54,8 +56,7 @@ bool TButton::HandleMessage(win32::WindowMessage& message) {
           return true;
         case KeyAction::kFocusNext:
         case KeyAction::kFocusPrevious:
-          if (form != nullptr)
-            win32::Access::SelectNext(*form, this, action == KeyAction::kFocusNext);
+          if (form != nullptr) form->SelectNext(this, action == KeyAction::kFocusNext);
           return true;
         case KeyAction::kNothing:
           return true;
@@ -74,4 +75,4 @@ bool TButton::HandleMessage(win32::WindowMessage& message) {
   }
 }
 
-}  // namespace forms
+}  // namespace forms::win32

@@ -5,46 +5,43 @@
 #include <string>
 #include <string_view>
 
-#include "forms/common/handler.h"
+#include "forms/common/port.h"
 #include "forms/win32/control.h"
 
 namespace forms {
 
-// The API (forms/api.h, ButtonApi) over a BUTTON control. A click (mouse,
-// Space, or Enter while it has the focus) runs OnClick through RunHandler. While it has the focus
-// the button shows as the default button, and the arrow keys move the focus along its form's tab
-// order: Right and Down forward, Left and Up back.
-class TButton : public TWinControl {
+class TButton;
+
+namespace win32 {
+
+// A TButton's BUTTON control (see TButton): a click runs the button's
+// OnClick through RunHandler unless the button is disabled. While it has the
+// focus it shows as the default button, and the arrow keys move the focus
+// along its form's tab order.
+class Button : public Control, public ButtonImpl {
  public:
-  TNotifyEvent OnClick;
+  // The BUTTON of `button` in the client area of `parent` at `bounds`, in
+  // `font` (nullptr: the system's), captioned `caption`.
+  explicit Button(TButton& button, HWND__* parent, const Bounds& bounds = {},
+                  HFONT__* font = nullptr, std::string_view caption = {});
 
-  // The caption, in UTF-8.
-  std::string Caption() const;
-  void SetCaption(std::string_view caption);
+  // The control this is the BUTTON of.
+  TButton& Api() const { return button_; }
 
-  // Clicks the button as the user would: runs OnClick unless the button is
-  // disabled.
-  void Click();
-
- private:
-  // The port's forms make buttons; its own code and tests reach what
-  // follows through win32::Access (forms/win32/access.h).
-  friend class TForm;
-  friend class win32::Access;
-
-  // A button in the client area of `parent` at `bounds`, in `font`
-  // (nullptr: the system's), captioned `caption`.
-  explicit TButton(HWND__* parent, const Bounds& bounds = {}, HFONT__* font = nullptr,
-                   std::string_view caption = {});
+  std::string Caption() const override;
+  void SetCaption(std::string_view caption) override;
+  void Click() override;
 
  protected:
-  bool HandleMessage(win32::WindowMessage& message) override;
+  bool HandleMessage(WindowMessage& message) override;
 
  private:
-  friend class TForm;
   void SetDefault(bool isDefault);
+
+  TButton& button_;
 };
 
+}  // namespace win32
 }  // namespace forms
 
 #endif  // SPEED_FORMS_WIN32_BUTTON_H_

@@ -1,12 +1,14 @@
 #include "forms/win32/edit.h"
 
+#include "forms/edit.h"
+
 #include <optional>
 
 #include "forms/common/keys.h"
 #include "forms/win32/internal.h"
 #include "forms/win32/keys.h"
 
-namespace forms {
+namespace forms::win32 {
 
 namespace {
 
@@ -18,17 +20,18 @@ Bounds FittedToFont(Bounds bounds, HFONT font) {
 
 }  // namespace
 
-TEdit::TEdit(HWND__* parent, const Bounds& bounds, HFONT__* font, std::string_view text)
-    : TWinControl(parent, L"EDIT", WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL,
-                  WS_EX_CLIENTEDGE, FittedToFont(bounds, font), font, win32::Widen(text)) {
+Edit::Edit(TEdit& edit, HWND__* parent, const Bounds& bounds, HFONT__* font, std::string_view text)
+    : Control(edit, parent, L"EDIT", WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL,
+              WS_EX_CLIENTEDGE, FittedToFont(bounds, font), font, win32::Widen(text)),
+      edit_(edit) {
   SendMessageW(Handle(), EM_SETLIMITTEXT, kMaxLength, 0);
 }
 
-std::string TEdit::Text() const { return win32::Narrow(win32::WindowText(Handle())); }
+std::string Edit::Text() const { return win32::Narrow(win32::WindowText(Handle())); }
 
-void TEdit::SetText(std::string_view text) { SetWindowTextW(Handle(), win32::Widen(text).c_str()); }
+void Edit::SetText(std::string_view text) { SetWindowTextW(Handle(), win32::Widen(text).c_str()); }
 
-bool TEdit::HandleMessage(win32::WindowMessage& message) {
+bool Edit::HandleMessage(WindowMessage& message) {
   switch (message.message) {
     case WM_CHAR: {
       // Met as the characters they type, where a single-line EDIT would beep
@@ -70,7 +73,7 @@ bool TEdit::HandleMessage(win32::WindowMessage& message) {
   }
 }
 
-void TEdit::Paste() {
+void Edit::Paste() {
   if (GetWindowLongPtrW(Handle(), GWL_STYLE) & ES_READONLY) return;
   if (!OpenClipboard(Handle())) return;
   std::wstring text;
@@ -88,11 +91,11 @@ void TEdit::Paste() {
   SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
-void TEdit::AdjustHeight() {
+void Edit::AdjustHeight() {
   const auto font = reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0));
   Bounds bounds = BoundsRect();
   bounds.height = EditHeight(win32::TextHeight(font));
   SetBounds(bounds);
 }
 
-}  // namespace forms
+}  // namespace forms::win32

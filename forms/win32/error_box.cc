@@ -1,5 +1,9 @@
 #include "forms/win32/error_box.h"
 
+#include "forms/error_box.h"
+#include "forms/form.h"
+#include "forms/win32/form.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -276,6 +280,8 @@ class LongErrorBox {
 
 }  // namespace
 
+namespace win32 {
+
 void ShowErrorBox(std::string_view title, std::string_view text, HWND__* owner) {
   const HWND focus = GetFocus();
   const std::wstring wideTitle = win32::Widen(title);
@@ -287,6 +293,14 @@ void ShowErrorBox(std::string_view title, std::string_view text, HWND__* owner) 
     LongErrorBox(wideTitle, wideText, owner).Show();
   }
   if (focus != nullptr && IsWindow(focus)) SetFocus(focus);
+}
+
+}  // namespace win32
+
+void ShowErrorBox(std::string_view title, std::string_view text, TForm* owner) {
+  win32::ShowErrorBox(
+      title, text,
+      owner != nullptr ? static_cast<win32::Form&>(Internal::Impl(*owner)).Handle() : nullptr);
 }
 
 }  // namespace forms

@@ -1,4 +1,4 @@
-// The error box: how the application shows an error that left a handler.
+// The error box on Win32, over any window (ShowErrorBox, forms/error_box.h, over a form's).
 #ifndef SPEED_FORMS_WIN32_ERROR_BOX_H_
 #define SPEED_FORMS_WIN32_ERROR_BOX_H_
 
@@ -6,7 +6,7 @@
 
 struct HWND__;
 
-namespace forms {
+namespace forms::win32 {
 
 // Shows `text` (UTF-8) in a message box: `title` as its caption, the error
 // (stop) icon and a single OK button, modal over `owner` (over all of this
@@ -23,6 +23,6 @@ namespace forms {
 // Either box appears in a time that grows no faster than the text's length.
 void ShowErrorBox(std::string_view title, std::string_view text, HWND__* owner);
 
-}  // namespace forms
+}  // namespace forms::win32
 
 #endif  // SPEED_FORMS_WIN32_ERROR_BOX_H_

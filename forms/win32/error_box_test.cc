@@ -54,7 +54,7 @@ TEST(ErrorBoxTest, LongMessagesGoToTheProgramsOwnBox) {
   for (const Case& message : cases) {
     SCOPED_TRACE(message.name);
     MessageBoxWatcher watcher;
-    forms::ShowErrorBox("speed", forms::win32::Narrow(message.text), nullptr);
+    forms::win32::ShowErrorBox("speed", forms::win32::Narrow(message.text), nullptr);
     ASSERT_EQ(watcher.Seen().size(), 1u);
     const MessageBoxSeen& box = watcher.Seen().front();
     EXPECT_EQ(box.textClass, message.box == kOwn ? L"Edit" : L"Static");

@@ -1,9 +1,11 @@
 #include "forms/win32/label.h"
 
+#include "forms/label.h"
+
 #include "forms/win32/accessibility.h"
 #include "forms/win32/internal.h"
 
-namespace forms {
+namespace forms::win32 {
 
 namespace {
 
@@ -15,13 +17,16 @@ UINT DrawFormat(bool wordWrap) {
 
 }  // namespace
 
-TLabel::TLabel(HWND__* parent, bool wordWrap, const Bounds& bounds, HFONT__* font)
-    : TWinControl(parent, L"STATIC",
-                  WS_VISIBLE | SS_NOPREFIX | (wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP), 0, bounds,
-                  font),
+Label::Label(TLabel& label, HWND__* parent, bool wordWrap, const Bounds& bounds, HFONT__* font)
+    : win32::Control(label, parent, L"STATIC",
+                     WS_VISIBLE | SS_NOPREFIX | (wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP), 0, bounds,
+                     font),
+      label_(label),
       wordWrap_(wordWrap) {}
 
-void TLabel::ShowText(std::string_view shown) {
+void Label::FontChanged() { AdjustBounds(label_, *this); }
+
+void Label::ShowText(std::string_view shown) {
   SetWindowTextW(Handle(), win32::Widen(shown).c_str());
   if (Visible()) {
     // A caption that changes before the user's eyes is news, such as a
@@ -34,7 +39,7 @@ void TLabel::ShowText(std::string_view shown) {
   }
 }
 
-Size TLabel::TextSize(int width) const {
+Size Label::TextSize(int width) const {
   const auto font = reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0));
   const std::wstring text = win32::WindowText(Handle());
   // An empty label keeps the height of one line, so that it stays where the
@@ -44,4 +49,4 @@ Size TLabel::TextSize(int width) const {
   return {static_cast<int>(size.cx), static_cast<int>(size.cy)};
 }
 
-}  // namespace forms
+}  // namespace forms::win32

@@ -5,60 +5,55 @@
 #include <string>
 #include <string_view>
 
-#include "forms/common/custom_label.h"
 #include "forms/common/description.h"
+#include "forms/common/port.h"
 #include "forms/win32/control.h"
 
 namespace forms {
 
-// The API (forms/api.h, LabelApi) over a STATIC control. Shows its caption as
-// plain text from its top-left corner: "&" is shown, not taken as a shortcut.
-// The caption and the fitting of a self-sizing label are TCustomLabel's
-// (forms/common/custom_label.h); the label gives the STATIC the text to show,
-// in which each carriage return, line feed or CR LF is one line break (CR LF,
-// the only break a STATIC knows), and measures it as the STATIC draws it. A
-// self-sizing label fits again whenever the font changes; a fixed-size one
-// with word wrap breaks lines at word boundaries, and whatever does not fit
-// in its box is cut off.
+class TLabel;
+
+namespace win32 {
+
+// A TLabel's STATIC control. Shows its text as plain text from its top-left
+// corner: "&" is shown, not taken as a shortcut. TLabel hands it the caption
+// with each line break written as CR LF, the only break a STATIC knows, and
+// it measures the text as the STATIC draws it. The label fits again whenever
+// the font changes; a fixed-size one with word wrap breaks lines at word
+// boundaries.
 //
 // A caption set while the label is on the screen (a result, not the form's
 // own text) is announced to screen readers: the label becomes a polite live
 // region at the first such caption, and each such caption raises its name
 // change and live-region change.
-class TLabel : public TWinControl, public TCustomLabel<TLabel> {
+class Label : public Control, public LabelImpl {
  public:
-  using TCustomLabel::AutoSize;
-  using TCustomLabel::Caption;
-  using TCustomLabel::SetAutoSize;
-  using TCustomLabel::SetCaption;
+  // The STATIC of `label` in the client area of `parent`, with `wordWrap`
+  // fixed for its lifetime (a STATIC's wrapping is part of its style), at
+  // `bounds` and in `font` (nullptr: the system's) until its caption fits it.
+  Label(TLabel& label, HWND__* parent, bool wordWrap = false, const Bounds& bounds = {},
+        HFONT__* font = nullptr);
 
- private:
-  // The port's forms make labels; its own code and tests reach what follows
-  // through win32::Access (forms/win32/access.h).
-  friend class TForm;
-  friend class win32::Access;
+  // The control this is the STATIC of.
+  TLabel& Api() const { return label_; }
 
-  // A label in the client area of `parent`, with `wordWrap` fixed for its
-  // lifetime (a STATIC's wrapping is part of its style), at `bounds` and in
-  // `font` (nullptr: the system's) until its caption fits it.
-  explicit TLabel(HWND__* parent, bool wordWrap = false, const Bounds& bounds = {},
-                  HFONT__* font = nullptr);
-
-  bool WordWrap() const { return wordWrap_; }
+  std::string_view LineBreak() const override { return "\r\n"; }
+  void ShowText(std::string_view shown) override;
+  bool WordWrap() const override { return wordWrap_; }
+  Size TextSize(int width) const override;
+  Bounds BoundsRect() const override { return win32::Control::BoundsRect(); }
+  void SetBounds(const Bounds& bounds) override { win32::Control::SetBounds(bounds); }
 
  protected:
-  void FontChanged() override { AdjustBounds(); }
+  void FontChanged() override;
 
  private:
-  friend class TCustomLabel<TLabel>;
-  static constexpr std::string_view kLineBreak = "\r\n";
-  void ShowText(std::string_view shown);
-  Size TextSize(int width) const;
-
+  TLabel& label_;
   bool wordWrap_;
   bool liveRegion_ = false;
 };
 
+}  // namespace win32
 }  // namespace forms
 
 #endif  // SPEED_FORMS_WIN32_LABEL_H_

@@ -7,14 +7,13 @@
 #include <string>
 
 #include "forms/label.h"
-#include "forms/win32/access.h"
+#include "forms/win32/natives.h"
 #include "forms/win32/testing/testing.h"
 
 namespace {
 
 using forms::testing::Pump;
 using forms::testing::WindowText;
-using forms::win32::Access;
 
 class LabelTest : public ::testing::Test {
  protected:
@@ -39,11 +38,11 @@ TEST_F(LabelTest, KeepsItsCaptionAndShowsEachLineBreakAsOne) {
       {"R&D", L"R&D"},
   };
   for (const auto& [caption, shown] : cases) {
-    const auto label = Access::NewLabel(parent_);
+    const auto label = forms::Internal::Make<forms::TLabel, forms::win32::Label>(parent_).first;
     label->SetCaption(caption);
     Pump();
     EXPECT_EQ(label->Caption(), caption);
-    EXPECT_EQ(WindowText(Access::Handle(*label)), shown) << caption;
+    EXPECT_EQ(WindowText(forms::win32::Native(*label).Handle()), shown) << caption;
   }
 }
 

@@ -12,7 +12,7 @@
 
 #include "forms/application.h"
 #include "forms/label.h"
-#include "forms/win32/access.h"
+#include "forms/win32/natives.h"
 #include "forms/win32/testing/accessible.h"
 #include "forms/win32/testing/testing.h"
 
@@ -21,11 +21,11 @@ namespace forms::testing {
 namespace {
 
 HWND Handle(const TObject& control) {
-  const auto* native = dynamic_cast<const TWinControl*>(&control);
-  // Every control of the Win32 port is a TWinControl; a test that names
+  const win32::Control* native = win32::NativeControl(control);
+  // Every control of the Win32 port has a native one; a test that names
   // something else is wrong, and stops here.
   if (native == nullptr) std::abort();
-  return win32::Access::Handle(*native);
+  return native->Handle();
 }
 
 Bounds ToBounds(const RECT& rect) {
@@ -129,20 +129,22 @@ void ClickWithMouse(const TObject& control) {
 
 void Activate(TForm& form) {
   form.Show();
-  Activate(win32::Access::Handle(form));
-  EXPECT_EQ(GetActiveWindow(), win32::Access::Handle(form));
+  Activate(win32::Native(form).Handle());
+  EXPECT_EQ(GetActiveWindow(), win32::Native(form).Handle());
 }
 
 bool WaitUntilActive(const TForm& form) {
   // Activation is a message of its own, handled with the others waiting.
-  for (int round = 0; round < 50 && GetActiveWindow() != win32::Access::Handle(form); ++round) {
+  for (int round = 0; round < 50 && GetActiveWindow() != win32::Native(form).Handle(); ++round) {
     Pump();
     Sleep(20);
   }
-  return GetActiveWindow() == win32::Access::Handle(form);
+  return GetActiveWindow() == win32::Native(form).Handle();
 }
 
-bool TakesInput(const TForm& form) { return IsWindowEnabled(win32::Access::Handle(form)) != FALSE; }
+bool TakesInput(const TForm& form) {
+  return IsWindowEnabled(win32::Native(form).Handle()) != FALSE;
+}
 
 OtherWindow::OtherWindow()
     : window_(CreateWindowExW(0, L"Static", L"other", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr,
@@ -163,36 +165,36 @@ void Focus(TObject& control) {
 const TObject* Focused(const TForm& form) {
   const HWND focus = GetFocus();
   for (const ControlDescription& control : form.Description().controls) {
-    const TWinControl* found = win32::Access::Control(form, control.name);
-    if (found != nullptr && win32::Access::Handle(*found) == focus) return found;
+    const win32::Control* found = win32::Native(form).Control(control.name);
+    if (found != nullptr && found->Handle() == focus) return &found->Api();
   }
   return nullptr;
 }
 
-void SelectAll(TEdit& edit) { SendMessageW(win32::Access::Handle(edit), EM_SETSEL, 0, -1); }
+void SelectAll(TEdit& edit) { SendMessageW(win32::Native(edit).Handle(), EM_SETSEL, 0, -1); }
 
 void Select(TEdit& edit, int start, int length) {
-  SendMessageW(win32::Access::Handle(edit), EM_SETSEL, static_cast<WPARAM>(start),
+  SendMessageW(win32::Native(edit).Handle(), EM_SETSEL, static_cast<WPARAM>(start),
                static_cast<LPARAM>(start + length));
 }
 
 std::string SelectedText(const TEdit& edit) {
   DWORD start = 0;
   DWORD end = 0;
-  SendMessageW(win32::Access::Handle(edit), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+  SendMessageW(win32::Native(edit).Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                reinterpret_cast<LPARAM>(&end));
-  const std::wstring text = WindowText(win32::Access::Handle(edit));
+  const std::wstring text = WindowText(win32::Native(edit).Handle());
   if (start > end || end > text.size()) return {};
   return win32::Narrow(std::wstring_view(text).substr(start, end - start));
 }
 
 bool ShowsAsDefault(const TButton& button) {
-  return (Style(win32::Access::Handle(button)) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+  return (Style(win32::Native(button).Handle()) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
 }
 
 void RequestClose(TForm& form) {
   // What the system's Close command sends.
-  SendMessageW(win32::Access::Handle(form), WM_CLOSE, 0, 0);
+  SendMessageW(win32::Native(form).Handle(), WM_CLOSE, 0, 0);
 }
 
 void WhenTheLoopRuns(std::function<void()> action) {
@@ -202,27 +204,27 @@ void WhenTheLoopRuns(std::function<void()> action) {
 }
 
 std::string Caption(const TForm& form) {
-  return win32::Narrow(WindowText(win32::Access::Handle(form)));
+  return win32::Narrow(WindowText(win32::Native(form).Handle()));
 }
 
 Bounds Frame(const TForm& form) {
   RECT frame{};
-  GetWindowRect(win32::Access::Handle(form), &frame);
+  GetWindowRect(win32::Native(form).Handle(), &frame);
   return ToBounds(frame);
 }
 
 bool TitleBarHasButtons(const TForm& form) {
   // Without the system menu a title bar shows no button at all.
-  return (Style(win32::Access::Handle(form)) & WS_SYSMENU) != 0;
+  return (Style(win32::Native(form).Handle()) & WS_SYSMENU) != 0;
 }
 
 bool Sizeable(const TForm& form) {
-  return (Style(win32::Access::Handle(form)) & WS_THICKFRAME) != 0;
+  return (Style(win32::Native(form).Handle()) & WS_THICKFRAME) != 0;
 }
 
 bool IsShown(const TObject& control) { return IsWindowVisible(Handle(control)) != FALSE; }
 
-bool IsShown(const TForm& form) { return IsWindowVisible(win32::Access::Handle(form)) != FALSE; }
+bool IsShown(const TForm& form) { return IsWindowVisible(win32::Native(form).Handle()) != FALSE; }
 
 std::string ShownText(const TObject& control) {
   // A STATIC shows CR LF as one line break.
@@ -306,8 +308,8 @@ std::vector<std::string> NewsWhile(const std::function<void()>& action) {
 bool WrapsWords(const TObject& control) {
   const auto* label = dynamic_cast<const TLabel*>(&control);
   // A STATIC of style SS_LEFT wraps; SS_LEFTNOWORDWRAP does not.
-  return label != nullptr && win32::Access::WordWrap(*label) &&
-         (Style(win32::Access::Handle(*label)) & SS_TYPEMASK) == SS_LEFT;
+  return label != nullptr && win32::Native(*label).WordWrap() &&
+         (Style(win32::Native(*label).Handle()) & SS_TYPEMASK) == SS_LEFT;
 }
 
 Bounds Place(const TObject& control) { return ToBounds(PlaceInParent(Handle(control))); }
@@ -315,39 +317,38 @@ Bounds Place(const TObject& control) { return ToBounds(PlaceInParent(Handle(cont
 Bounds PlaceInWindow(const TObject& control) {
   RECT place{};
   GetWindowRect(Handle(control), &place);
-  const TForm* form = win32::Access::FormOf(Handle(control));
+  const win32::Form* form = win32::Form::Of(Handle(control));
   EXPECT_NE(form, nullptr);
   if (form != nullptr) {
-    MapWindowPoints(HWND_DESKTOP, win32::Access::Handle(*form), reinterpret_cast<POINT*>(&place),
-                    2);
+    MapWindowPoints(HWND_DESKTOP, form->Handle(), reinterpret_cast<POINT*>(&place), 2);
   }
   return ToBounds(place);
 }
 
 Bounds ClientArea(const TForm& form) {
   RECT client{};
-  GetClientRect(win32::Access::Handle(form), &client);
+  GetClientRect(win32::Native(form).Handle(), &client);
   return ToBounds(client);
 }
 
 void Resize(TForm& form, int width, int height) {
-  SetWindowPos(win32::Access::Handle(form), nullptr, 0, 0, width, height,
+  SetWindowPos(win32::Native(form).Handle(), nullptr, 0, 0, width, height,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   Pump();
 }
 
 ScrollBars ShownScrollBars(const TForm& form) {
-  const LONG_PTR style = Style(win32::Access::Handle(form));
+  const LONG_PTR style = Style(win32::Native(form).Handle());
   return {(style & WS_HSCROLL) != 0, (style & WS_VSCROLL) != 0};
 }
 
 void ScrollToTheEnd(TForm& form) {
-  SendMessageW(win32::Access::Handle(form), WM_HSCROLL, SB_RIGHT, 0);
-  SendMessageW(win32::Access::Handle(form), WM_VSCROLL, SB_BOTTOM, 0);
+  SendMessageW(win32::Native(form).Handle(), WM_HSCROLL, SB_RIGHT, 0);
+  SendMessageW(win32::Native(form).Handle(), WM_VSCROLL, SB_BOTTOM, 0);
   Pump();
 }
 
-int PixelsPerInch(const TForm& form) { return win32::Access::PixelsPerInch(form); }
+int PixelsPerInch(const TForm& form) { return win32::Native(form).PixelsPerInch(); }
 
 std::vector<int> DensitiesToTry(const TForm& /*form*/) {
   // 100 %, 125 % and 150 %, the scales Windows offers most.
@@ -358,32 +359,32 @@ void MoveToDensity(TForm& form, int pixelsPerInch) {
   // As Windows tells a window moved to a screen of another density, with
   // the frame it suggests there: here, the same one.
   RECT frame{};
-  GetWindowRect(win32::Access::Handle(form), &frame);
-  SendMessageW(win32::Access::Handle(form), WM_DPICHANGED, MAKEWPARAM(pixelsPerInch, pixelsPerInch),
-               reinterpret_cast<LPARAM>(&frame));
+  GetWindowRect(win32::Native(form).Handle(), &frame);
+  SendMessageW(win32::Native(form).Handle(), WM_DPICHANGED,
+               MAKEWPARAM(pixelsPerInch, pixelsPerInch), reinterpret_cast<LPARAM>(&frame));
   Pump();
 }
 
 int FontHeight(const TForm& form) {
   LOGFONTW font{};
-  EXPECT_NE(GetObjectW(win32::Access::Font(form), sizeof font, &font), 0);
+  EXPECT_NE(GetObjectW(win32::Native(form).Font(), sizeof font, &font), 0);
   return font.lfHeight < 0 ? -font.lfHeight : font.lfHeight;
 }
 
 int TextHeight(const TForm& form) {
-  EXPECT_EQ(win32::Access::TextHeight(form), win32::TextHeight(win32::Access::Font(form)))
+  EXPECT_EQ(win32::Native(form).TextHeight(), win32::TextHeight(win32::Native(form).Font()))
       << "the form's own measure is old";
-  return win32::TextHeight(win32::Access::Font(form));
+  return win32::TextHeight(win32::Native(form).Font());
 }
 
 bool UsesFormsFont(const TObject& control, const TForm& form) {
   return reinterpret_cast<HFONT>(SendMessageW(Handle(control), WM_GETFONT, 0, 0)) ==
-         win32::Access::Font(form);
+         win32::Native(form).Font();
 }
 
 Bounds TextExtent(const TForm& form, std::string_view text) {
-  const SIZE size =
-      win32::TextExtent(win32::Access::Font(form), win32::Widen(text), DT_NOPREFIX | DT_EXPANDTABS);
+  const SIZE size = win32::TextExtent(win32::Native(form).Font(), win32::Widen(text),
+                                      DT_NOPREFIX | DT_EXPANDTABS);
   return {0, 0, size.cx, size.cy};
 }
 

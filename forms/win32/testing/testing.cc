@@ -1,5 +1,5 @@
 #include "forms/win32/testing/testing.h"
-#include "forms/win32/access.h"
+#include "forms/win32/natives.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ void Pump() {
   // Input sent to the system reaches the thread's queue through the
   // server; a message the queue did not yet hold is fetched by the next
   // round, so the queue is emptied until a round finds nothing.
-  for (int round = 0; round < 3; ++round) win32::Access::ProcessMessages(*Application);
+  for (int round = 0; round < 3; ++round) forms::win32::Native(*Application).ProcessMessages();
 }
 
 void Activate(HWND window) {
@@ -249,7 +249,7 @@ DecimalSymbolSetting::~DecimalSymbolSetting() {
 void DecimalSymbolSetting::Announce() {
   // The application hears it through its hidden window, which a program
   // has from Run on; a test that runs no loop has it made here.
-  if (Application != nullptr) win32::Access::Handle(*Application);
+  if (Application != nullptr) forms::win32::Native(*Application).Handle();
   // Sent to the program's own top-level windows: a broadcast would reach
   // every program in the session.
   EnumThreadWindows(GetCurrentThreadId(), &TellRegionalChange, 0);

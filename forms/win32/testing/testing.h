@@ -1,9 +1,9 @@
 // What the Win32 port's tests share: real input through the message loop,
 // the error box caught as it opens, the clipboard, and windows' texts and
 // styles. Each test program's main (forms/testing/testing_main.cc) makes the
-// application. It is also the one door through which a test outside the port
-// reaches what the port keeps to itself: its classes' members beyond the API
-// (access.h) and internal.h (UTF-8/UTF-16 conversion, the measure of text).
+// application. It brings a test the port's own headers: the native part of
+// each object of the API (natives.h) and internal.h (UTF-8/UTF-16
+// conversion, the measure of text).
 #ifndef SPEED_FORMS_WIN32_TESTING_TESTING_H_
 #define SPEED_FORMS_WIN32_TESTING_TESTING_H_
 
@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "forms/win32/access.h"
 #include "forms/win32/internal.h"
+#include "forms/win32/natives.h"
 
 namespace forms::testing {
 
