@@ -1,7 +1,7 @@
 // What a Qt program settles at its start: the platform chosen, Qt's messages
 // held back while it starts, and the reason given when no window can be
 // opened. The program's own start, with its one line, is tested with the
-// program (app/app_test.cc).
+// program (app/qt/app_test.cc).
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>

@@ -3,7 +3,7 @@
 // main form, an error box open over it with it, and the event loop ends with
 // code 0. The
 // program's own end, in a process of its own, is tested with the program
-// (app/app_test.cc).
+// (app/qt/app_test.cc).
 #include <signal.h>
 
 #include <QSignalSpy>
