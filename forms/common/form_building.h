@@ -27,7 +27,7 @@ struct NewControl {
 class ControlFactory {
  public:
   // A label: placed, then captioned. With `autoSize` it then fits its size
-  // to the caption (TCustomLabel); with `wordWrap` it breaks lines at words.
+  // to the caption (TLabel); with `wordWrap` it breaks lines at words.
   virtual TObject* CreateLabel(const NewControl& control, bool autoSize, bool wordWrap) = 0;
   // An edit box; its height is the font's (EditHeight), not the bounds'.
   virtual TObject* CreateEdit(const NewControl& control) = 0;

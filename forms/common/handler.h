@@ -30,7 +30,7 @@ std::string ExceptionMessage(const std::exception_ptr& error);
 
 namespace detail {
 // Where RunHandler hands an error that left a handler: the application
-// object sets it for its lifetime (see TCustomApplication), and clears it
+// object sets it for its lifetime (see TApplication), and clears it
 // with an empty one. It may throw when the error box itself fails (out of
 // memory); without it, or then, the message goes to standard error.
 using HandlerErrorSink = std::function<void(TObject* sender, const std::exception_ptr& error)>;

@@ -1,7 +1,7 @@
 // The forms library as the user meets it, on every port: a small form of the
 // suite's own (labels, two edit boxes, two buttons and a tab order) shown,
 // laid out at each density, scrolled, used from the keyboard and the mouse,
-// and meeting the error box. Written against the API (forms/api.h) and the
+// and meeting the error box. Written against the API (forms/*.h) and the
 // user at the screen (screen_user.h) only, so the same tests run on Qt
 // (offscreen) and on Win32 (under Wine). A program's own window keeps its
 // own suite for what is its own (its texts, its handlers' work); what is

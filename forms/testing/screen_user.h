@@ -3,7 +3,7 @@
 // box (reads it and closes it), and reads what the screen shows. Declared
 // once; each port implements it beside its testing header
 // (forms/qt/testing/screen_user.cc, forms/win32/testing/screen_user.cc), so
-// that one test suite, written against the API of forms/api.h and this,
+// that one test suite, written against the API of forms/*.h and this,
 // runs on both. Test code only: link forms::testing, whose main
 // (testing_main.cc) makes the application.
 #ifndef SPEED_FORMS_TESTING_SCREEN_USER_H_

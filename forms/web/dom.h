@@ -1,6 +1,6 @@
 // What the web port's sources share: the page's document, the events of its
 // elements, and a control's place on the page. Port only: nothing here is
-// part of the API (forms/api.h).
+// part of the API (forms/*.h).
 #ifndef SPEED_FORMS_WEB_DOM_H_
 #define SPEED_FORMS_WEB_DOM_H_
 
