@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -42,6 +43,10 @@ struct BinaryValue {
   std::uint64_t mantissa;
   int binaryExponent;
 };
+
+// The bits of an IEEE 754 double: a sign, 11 bits of biased exponent, the
+// 52 bits of the fraction below an implicit 1.
+static_assert(std::numeric_limits<double>::is_iec559 && sizeof(double) == sizeof(std::uint64_t));
 
 BinaryValue Decompose(double magnitude) {
   std::uint64_t bits;

@@ -21,9 +21,9 @@ struct DecimalExpansion {
 // digits, an exact half to the even last digit: the digits and power of ten
 // that std::to_chars(…, std::chars_format::scientific, 17) writes, on every
 // target, whether or not its standard library converts floating point.
-// Values near the report's speeds take a few 64-bit products; the others
-// (below 0.01, from 2^53 on) an exact multiplication of decimal digits, up
-// to 770 of them for the smallest double.
+// Values from 0.01 to below 2^52, where a report's speed lies, take one
+// product of 64-bit halves and a shift; the others an exact multiplication
+// in decimal, of up to 767 digits (near the smallest normal double).
 //
 // Throws std::invalid_argument unless `magnitude` is finite and above zero
 // (a caller's mistake: zero has no first significant digit).
