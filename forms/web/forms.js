@@ -100,6 +100,18 @@ Module['formsWebShowModal'] = function (dialog, ok) {
 };
 
 if (typeof document == 'object') {
+  // A tap on an edit box puts the caret where tapped, as a click does, also
+  // in a box whose whole text is selected (the focused one at the start):
+  // a touch screen's browser would keep a tapped selection, to offer its
+  // menu.
+  document.addEventListener('pointerdown', function (event) {
+    var box = event.target;
+    if (event.pointerType !== 'touch' || !(box instanceof HTMLInputElement) ||
+        !box.classList.contains('forms-edit') || box.selectionStart === box.selectionEnd) {
+      return;
+    }
+    box.setSelectionRange(box.selectionEnd, box.selectionEnd);
+  }, true);
   // argv[0]: the path of the page's script, as an executable's own path is
   // elsewhere; the application's title comes from its file name.
   if (document.currentScript) {
@@ -120,9 +132,13 @@ if (typeof document == 'object') {
   // Making the forms holds the page's thread for a while: a page that shows
   // a first view of its form (forms/tools/ui_to_first_view.py) has it on
   // the screen before the program starts. A page out of sight paints
-  // nothing and waits for nothing.
+  // nothing and waits for nothing, and one that has painted (its program
+  // fetched after its first paint) waits no more.
   Module['preRun'].push(function () {
-    if (document.visibilityState !== 'visible') return;
+    if (document.visibilityState !== 'visible' ||
+        performance.getEntriesByName('first-contentful-paint').length > 0) {
+      return;
+    }
     addRunDependency('forms-first-frame');
     requestAnimationFrame(function () {
       setTimeout(function () { removeRunDependency('forms-first-frame'); }, 0);
