@@ -27,7 +27,10 @@ try {
     await page.send('Emulation.setDeviceMetricsOverride',
                     {width, height, deviceScaleFactor: 1, mobile: false});
     await page.settle();
-    const {data} = await page.send('Page.captureScreenshot', {format: 'png'});
+    // A tapped button shows as pressed for a moment after the tap.
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  await page.settle();
+  const {data} = await page.send('Page.captureScreenshot', {format: 'png'});
     writeFileSync(join(output, name), Buffer.from(data, 'base64'));
     console.log(join(output, name));
   };
@@ -51,6 +54,9 @@ try {
   await page.tap('#TForm1-Button1');
   assert.equal(await page.evaluate(`document.getElementById('TForm1-Label4').textContent`),
                'Дистанция: 100 м\nВремя: 12 мин 70 сек \nСкорость: 0,46 км/час');
+  // A tapped button shows as pressed for a moment after the tap.
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  await page.settle();
   const {data} = await page.send('Page.captureScreenshot', {format: 'png'});
   writeFileSync(join(output, 'web-phone.png'), Buffer.from(data, 'base64'));
   console.log(join(output, 'web-phone.png'));
