@@ -664,6 +664,10 @@ const kDrawn = `(() => {
     size: [form.offsetWidth, form.offsetHeight],
     controls: Object.fromEntries(Array.from(form.children, (e) => [e.id.replace('TForm1-', ''), rect(e)])),
     fonts: Array.from(form.children, (e) => getComputedStyle(e).fontSize),
+    // Labels whose text overflows the size they took: measured as drawn,
+    // scaled, rather than as laid out.
+    clipped: Array.from(form.querySelectorAll(':scope > .forms-label, :scope > .forms-label-wrapping')).filter(
+        (e) => e.scrollWidth > e.clientWidth || e.scrollHeight > e.clientHeight).map((e) => e.id),
   };
 })()`;
 
@@ -703,6 +707,7 @@ const phoneCases = (phone) => [
         }
       }
       assert.deepEqual([...new Set(drawn.fonts)], ['15px']);
+      assert.deepEqual(drawn.clipped, [], 'a label is cut');
     }],
   ...[
     ['Edit1', 'left', 3, 0], ['Edit1', 'right', -3, 3], ['Edit2', 'left', 3, 0], ['Edit2', 'right', -3, 4],
