@@ -7,33 +7,9 @@
 #include <string_view>
 
 #include "runtime/errors.h"
+#include "runtime/expansion.h"
 
 namespace runtime {
-namespace {
-
-constexpr int kExpansionDigits = 18;
-
-// The magnitude as d1.d2…d18 × 10^exponent, correctly rounded by to_chars.
-struct Expansion {
-  char digits[kExpansionDigits];
-  int exponent;
-};
-
-Expansion ExpandMagnitude(double magnitude) {
-  // "d.ddddddddddddddddde-308": 1 + 1 + 17 + 5 characters at the most.
-  char text[32];
-  const auto written = std::to_chars(std::begin(text), std::end(text), magnitude,
-                                     std::chars_format::scientific, kExpansionDigits - 1);
-  Expansion expansion{};
-  expansion.digits[0] = text[0];
-  std::copy(text + 2, text + 1 + kExpansionDigits, expansion.digits + 1);
-  const char* exponent = text + 1 + kExpansionDigits + 1;  // past "e"
-  if (*exponent == '+') ++exponent;
-  std::from_chars(exponent, written.ptr, expansion.exponent);
-  return expansion;
-}
-
-}  // namespace
 
 std::string FloatToStrF(double value, int precision, int decimals, DecimalSeparator separator) {
   // The expansion has 18 digits, so more cannot be kept; the bounds also keep
@@ -48,12 +24,13 @@ std::string FloatToStrF(double value, int precision, int decimals, DecimalSepara
   std::string kept;
   int exponent = 0;
   if (value != 0) {
-    const Expansion expansion = ExpandMagnitude(std::fabs(value));
+    const DecimalExpansion expansion = ExpandDecimal(std::fabs(value));
     exponent = expansion.exponent;
     const int keep = std::min(precision, exponent + 1 + decimals);
     if (keep >= 0) {
-      kept.assign(expansion.digits, static_cast<std::size_t>(keep));
-      const bool roundUp = keep < kExpansionDigits && expansion.digits[keep] >= '5';
+      kept.assign(expansion.digits.data(), static_cast<std::size_t>(keep));
+      const bool roundUp =
+          keep < kExpansionDigits && expansion.digits[static_cast<std::size_t>(keep)] >= '5';
       if (roundUp) {
         // Carry from the last kept digit; all nines become a single 1 one
         // place higher (also when nothing was kept: 0.005 -> 0.01).

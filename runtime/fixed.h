@@ -12,10 +12,11 @@ namespace runtime {
 // keeping at most `precision` significant digits.
 //
 // Rounding: the magnitude's decimal expansion, correctly rounded to 18
-// significant digits, is cut to `precision` significant digits, or to
-// `decimals` places after the point where that keeps fewer digits; a first
-// dropped digit of 5 or more rounds the magnitude up (half away from zero).
-// Trailing zeros of the kept digits are dropped.
+// significant digits (ExpandDecimal, runtime/expansion.h), is cut to
+// `precision` significant digits, or to `decimals` places after the point
+// where that keeps fewer digits; a first dropped digit of 5 or more rounds
+// the magnitude up (half away from zero). Trailing zeros of the kept digits
+// are dropped.
 //
 // Output:
 //   - a result that rounds to zero: "0", separator, `decimals` zeros, never a

@@ -22,7 +22,7 @@
 #include "forms/qt/testing/testing.h"
 #include "mainwindow/mainwindow.h"
 
-using forms::testing::FreeDisplayNumber;
+using forms::testing::ReservedDisplay;
 using forms::testing::Widget;
 
 namespace {
@@ -73,7 +73,7 @@ class AppTest : public QObject {
     QTest::addColumn<QString>("missing");
     QTest::newRow("no DISPLAY, no WAYLAND_DISPLAY")
         << QString() << QString() << "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
-    const QString gone = QStringLiteral(":%1").arg(FreeDisplayNumber());
+    const QString gone = noServer_.Name();
     QTest::newRow("X server gone")
         << "DISPLAY" << gone << QStringLiteral("no X display at \"%1\"").arg(gone);
     QTest::newRow("unknown platform") << "QT_QPA_PLATFORM"
@@ -140,17 +140,20 @@ class AppTest : public QObject {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QVERIFY(WriteCookie(folder.filePath(QStringLiteral("cookie"))));
-    const QString display = QStringLiteral(":%1").arg(FreeDisplayNumber());
+    // The server takes the first free display and names it on its standard
+    // output once it listens.
     QProcess server;
-    server.start(xvfb,
-                 {display, QStringLiteral("-auth"), folder.filePath(QStringLiteral("cookie")),
-                  QStringLiteral("-noreset"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-auth"),
+                        folder.filePath(QStringLiteral("cookie")), QStringLiteral("-noreset"),
+                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     QVERIFY(server.waitForStarted());
     const auto stopServer = qScopeGuard([&server] {
       server.terminate();
       if (!server.waitForFinished(10000)) server.kill();
     });
-    QTRY_VERIFY_WITH_TIMEOUT(forms::XServerAt(display) == forms::XServer::kListening, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 20000);
+    const QString display = QLatin1Char(':') + QString::fromLatin1(server.readLine().trimmed());
+    QCOMPARE(forms::XServerAt(display), forms::XServer::kListening);
 
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -237,6 +240,10 @@ class AppTest : public QObject {
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
   }
+
+ private:
+  // A display with no X server, kept so while the tests run.
+  ReservedDisplay noServer_;
 };
 
 int main(int argc, char* argv[]) {

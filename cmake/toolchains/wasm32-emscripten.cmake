@@ -22,13 +22,11 @@ set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
 # (-flto): appending a short text is then a few stores, not two calls, one
 # of them the C library's copying loop. A report takes about a third less.
 #
-# scripts/build-web gives these flags again (with its own prefix maps),
-# since flags given on its command line replace these: keep the two alike.
-#
-# The folder beside this file stands in for what Emscripten's C++ library
-# lacks (wasm32-emscripten/charconv and algorithm say what), ahead of the
-# system's headers.
-set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions -flto -D_LIBCPP_DISABLE_EXTERN_TEMPLATE=1 -isystem ${CMAKE_CURRENT_LIST_DIR}/wasm32-emscripten")
+# These flags are given here alone. scripts/build-web adds only its path
+# maps, through CXXFLAGS, which CMake puts before them, and drops the
+# configured flags at each configure (-UCMAKE_CXX_FLAGS), so that a change
+# here reaches a build folder configured before it.
+set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions -flto -D_LIBCPP_DISABLE_EXTERN_TEMPLATE=1")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions -flto")
 
 # Debian has no Google Benchmark for WebAssembly: find_package(benchmark)

@@ -77,7 +77,7 @@ std::string_view ClassName(ControlClass type) {
 }
 
 bool ControlProperty::Has(ControlClass type) const {
-  return std::ranges::find(classes, type) != classes.end();
+  return std::find(classes.begin(), classes.end(), type) != classes.end();
 }
 
 std::span<const ControlProperty> ControlProperties() { return kControlProperties; }

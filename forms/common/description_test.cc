@@ -122,7 +122,7 @@ TEST(CheckDescriptionTest, RefusesAPropertyTheControlsClassDoesNotHave) {
   };
   for (const auto& [control, refusal] : cases) {
     ControlDescription controls[std::size(kControls)];
-    std::ranges::copy(kControls, controls);
+    std::copy(std::begin(kControls), std::end(kControls), controls);
     for (ControlDescription& sound : controls) {
       if (sound.name == control.name) sound = control;
     }

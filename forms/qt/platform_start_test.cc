@@ -17,7 +17,7 @@
 #include "forms/qt/start_messages.h"
 #include "forms/qt/testing/testing.h"
 
-using forms::testing::FreeDisplayNumber;
+using forms::testing::ReservedDisplay;
 using forms::testing::ScopedEnvironment;
 
 namespace {
@@ -226,8 +226,9 @@ class PlatformStartTest : public QObject {
   }
 
   void xServerIsFoundWhereItListens() {
-    const int number = FreeDisplayNumber();
-    const QString display = QStringLiteral(":%1").arg(number);
+    const ReservedDisplay reserved;
+    const int number = reserved.Number();
+    const QString display = reserved.Name();
     QCOMPARE(forms::XServerAt(display), forms::XServer::kAbsent);
     QCOMPARE(forms::XServerAt(QStringLiteral("far.example:0")), forms::XServer::kUnknown);
     QCOMPARE(forms::XServerAt(QString()), forms::XServer::kUnknown);

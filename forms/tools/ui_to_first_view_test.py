@@ -104,11 +104,11 @@ PLACES = [
                               set_property("TSound", "TextHeight", "<number>20</number>")],
      "forms-first-view-TSound-Edit1", "left: 120px; top: 16px; width: 145px; height: 28px"),
     ("the form: its font and its twin, its client area without the frame", [], "forms-first-view-TSound",
-     'font: 15px "Times New Roman", "Liberation Serif"; width: 292px; height: 166px'),
+     'font: 15px "Times New Roman", "Liberation Serif"; width: 292px; height: 166px; --forms-width: 292px; --forms-height: 166px'),
     ("a font size designed at another density", [set_property("TSound", "PixelsPerInch", "<number>120</number>")],
-     "forms-first-view-TSound", 'font: 12px "Times New Roman", "Liberation Serif"; width: 292px; height: 166px'),
+     "forms-first-view-TSound", 'font: 12px "Times New Roman", "Liberation Serif"; width: 292px; height: 166px; --forms-width: 292px; --forms-height: 166px'),
     ("a font without a twin", [set_property("TSound", "font", "<font><family>Tahoma</family></font>")],
-     "forms-first-view-TSound", 'font: 15px "Tahoma"; width: 292px; height: 166px'),
+     "forms-first-view-TSound", 'font: 15px "Tahoma"; width: 292px; height: 166px; --forms-width: 292px; --forms-height: 166px'),
 ]
 
 REFUSALS = [

@@ -87,8 +87,15 @@ void Form::Load(const FormBindings& bindings) {
   font_ = std::to_string(pixels) + "px " + families;
   val style = element_["style"];
   style.set("font", font_);
-  style.set("width", std::to_string(form.frame.width - 2 * kDesignBorder) + "px");
-  style.set("height", std::to_string(form.frame.height - kDesignBorder - kDesignTitleBar) + "px");
+  const std::string width = std::to_string(form.frame.width - 2 * kDesignBorder) + "px";
+  const std::string height =
+      std::to_string(form.frame.height - kDesignBorder - kDesignTitleBar) + "px";
+  style.set("width", width);
+  style.set("height", height);
+  // The size once more for the style sheet, which scales a form down to fit
+  // a phone's screen (forms.css).
+  style.call<void>("setProperty", val("--forms-width"), val(width));
+  style.call<void>("setProperty", val("--forms-height"), val(height));
   // The font first: no control is ever measured in a font it will not keep.
   textHeight_ = MeasureTextHeight(families, pixels);
   BuildControls(form, bindings, textHeight_, *this);

@@ -100,6 +100,18 @@ Module['formsWebShowModal'] = function (dialog, ok) {
 };
 
 if (typeof document == 'object') {
+  // A tap on an edit box puts the caret where tapped, as a click does, also
+  // in a box whose whole text is selected (the focused one at the start):
+  // a touch screen's browser would keep a tapped selection, to offer its
+  // menu.
+  document.addEventListener('pointerdown', function (event) {
+    var box = event.target;
+    if (event.pointerType !== 'touch' || !(box instanceof HTMLInputElement) ||
+        !box.classList.contains('forms-edit') || box.selectionStart === box.selectionEnd) {
+      return;
+    }
+    box.setSelectionRange(box.selectionEnd, box.selectionEnd);
+  }, true);
   // argv[0]: the path of the page's script, as an executable's own path is
   // elsewhere; the application's title comes from its file name.
   if (document.currentScript) {
@@ -118,14 +130,35 @@ if (typeof document == 'object') {
     Promise.all(loads).then(function () { removeRunDependency('forms-fonts'); });
   });
   // Making the forms holds the page's thread for a while: a page that shows
-  // a first view of its form (forms/tools/ui_to_first_view.py) has it on
-  // the screen before the program starts. A page out of sight paints
-  // nothing and waits for nothing.
+  // a first view of its form (forms/tools/ui_to_first_view.py) has it
+  // painted before the program starts, which then competes with nothing
+  // of that first paint. Painted as the browser reports it (Paint Timing):
+  // a frame before that may show no text yet, its font still loading. A
+  // page out of sight paints nothing and waits for nothing, nor does one
+  // without a first view; a browser that reports no paints waits a frame.
   Module['preRun'].push(function () {
-    if (document.visibilityState !== 'visible') return;
-    addRunDependency('forms-first-frame');
-    requestAnimationFrame(function () {
-      setTimeout(function () { removeRunDependency('forms-first-frame'); }, 0);
-    });
+    if (document.visibilityState !== 'visible' ||
+        !document.querySelector('[data-forms-first-view]')) {
+      return;
+    }
+    addRunDependency('forms-first-paint');
+    var waiting = true;
+    function start() {
+      if (!waiting) return;
+      waiting = false;
+      removeRunDependency('forms-first-paint');
+    }
+    var kinds = typeof PerformanceObserver == 'function' && PerformanceObserver.supportedEntryTypes;
+    if (kinds && kinds.indexOf('paint') >= 0) {
+      new PerformanceObserver(function (list, observer) {
+        if (list.getEntriesByName('first-contentful-paint').length === 0) return;
+        observer.disconnect();
+        start();
+      }).observe({type: 'paint', buffered: true});
+    } else {
+      requestAnimationFrame(function () { setTimeout(start, 0); });
+    }
+    // Sent out of sight before its first paint, it starts at once.
+    document.addEventListener('visibilitychange', start, {once: true});
   });
 }

@@ -38,6 +38,26 @@ form_caption() { form_tool --caption || die "cannot read the window's caption fr
 # and Height.
 designed_frame() { form_tool --frame || die "cannot read the designed frame from ${form_file}"; }
 
+# leak_check_preload PROGRAM: the LD_PRELOAD a run of PROGRAM needs so that
+# LeakSanitizer, where PROGRAM carries it (the sanitized build), still sees
+# what the system's graphics driver holds when the program exits. Qt's
+# platform plugins reach Mesa's DRI driver through EGL or GLX and unload it
+# at exit, before the leak check: the driver's memory, reachable only from
+# the driver's own data, then reads as a leak of an unknown module that no
+# suppression by library name can match. Loaded before the program, the
+# driver is never unloaded, so its memory is reached and the program's own
+# leaks are still reported. Debian installs every Mesa DRI driver as one
+# file under several names, so the one preloaded is whichever the plugin
+# opens. Prints nothing for a program without LeakSanitizer, or where Mesa
+# has no such driver.
+leak_check_preload() {
+  local symbols drivers
+  symbols=$(nm -D --defined-only "$1" 2>/dev/null) || return 0
+  [[ ${symbols} == *' __lsan_do_leak_check'$'\n'* ]] || return 0
+  drivers=$(compgen -G "/usr/lib/*/dri/swrast_dri.so") || return 0
+  echo "${drivers%%$'\n'*}"
+}
+
 # Processes this script started, ended newest first by stop_processes.
 session_pids=()
 # The exit status of the process wait_for_exit waited for.
@@ -113,7 +133,7 @@ private_session() {
   dbus-daemon --session --nofork --nopidfile --print-address=3 3>"${work}/bus-address" \
     >"${work}/bus.log" 2>&1 &
   session_bus=$!
-  wait_until 10 "the session bus (dbus-daemon) to give its address" bus_reported "${session_bus}"
+  wait_until 30 "the session bus (dbus-daemon) to give its address" bus_reported "${session_bus}"
   [[ -s ${work}/bus-address ]] || die "the session bus (dbus-daemon) ended at start"
   DBUS_SESSION_BUS_ADDRESS=$(head -n1 "${work}/bus-address")
   export DBUS_SESSION_BUS_ADDRESS
@@ -177,7 +197,7 @@ start_display() {
     3>"${work}/display" 2>"${work}/xvfb.log" &
   xvfb=$!
   session_pids+=("${xvfb}")
-  wait_until 10 "the X server (Xvfb) to report its display number" display_reported "${xvfb}"
+  wait_until 30 "the X server (Xvfb) to report its display number" display_reported "${xvfb}"
   if [[ ! -s ${work}/display ]]; then
     cat "${work}/xvfb.log" >&2
     die "the X server (Xvfb) ended at start"
@@ -193,11 +213,11 @@ window_manager_running() {
 
 # start_window_manager [SECONDS]: a window manager that honours the window's
 # hints and frames it, as a desktop does; without one no window takes the
-# keyboard focus. Waits SECONDS (default 10) for it to take the display.
+# keyboard focus. Waits SECONDS (default 30) for it to take the display.
 start_window_manager() {
   NO_AT_BRIDGE=1 xfwm4 --compositor=off >"${work}/xfwm4.log" 2>&1 &
   session_pids+=($!)
-  wait_until "${1:-10}" "the window manager (xfwm4) to take the display" window_manager_running
+  wait_until "${1:-30}" "the window manager (xfwm4) to take the display" window_manager_running
 }
 
 # Starts the session's accessibility bus, so that a program started later
@@ -263,11 +283,12 @@ frame_geometry() {
 }
 
 # check_frame WINDOW X Y W H: the window's outer frame, by both measures of
-# frame_geometry, lies at X,Y and is W x H. Waits 3 to 4 s for the window
-# manager to settle, then fails naming what it saw.
+# frame_geometry, lies at X,Y and is W x H. Waits up to 10 s for the window
+# manager to settle (as long as the other waits of a session, since a busy
+# machine may take that long), then fails naming what it saw.
 check_frame() {
   local window=$1 expected="$2 $3 $4 $5" seen=''
-  local fx fy fw fh px py pw ph deadline=$((SECONDS + 4))
+  local fx fy fw fh px py pw ph deadline=$((SECONDS + 10))
   while true; do
     seen=$(frame_geometry "${window}")
     [[ ${seen} == "${expected} ${expected}" ]] && break

@@ -8,9 +8,13 @@
 // «Вычислить» to the frame that shows the error box, for distances of
 // 1,000, 10,000 and 32,767 digits, as scripts/bench-error-box measures the
 // desktop programs; and what the page loads, as it is and compressed
-// (gzip -9).
+// (gzip -9). With a BASELINE_FOLDER (another build of the page, say the
+// last release's), that page's first paint and form too, in the same
+// rounds: bare page, page and baseline in turn, in rotating order, so that
+// the two builds are compared in one run under the same load.
 //
-//   node bench.mjs PAGE_FOLDER [PAIRS] [CLICKS]   (default 15 pairs, 5 clicks per length)
+//   node bench.mjs PAGE_FOLDER [PAIRS] [CLICKS] [BASELINE_FOLDER]
+//   (default 15 pairs, 5 clicks per length, no baseline)
 
 import {cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync}
   from 'node:fs';
@@ -20,9 +24,9 @@ import {gzipSync} from 'node:zlib';
 
 import {Browser} from './browser.mjs';
 
-const [folder, pairsText, clicksText] = process.argv.slice(2);
+const [folder, pairsText, clicksText, baseline] = process.argv.slice(2);
 if (!folder) {
-  console.error('usage: node bench.mjs PAGE_FOLDER [PAIRS] [CLICKS]');
+  console.error('usage: node bench.mjs PAGE_FOLDER [PAIRS] [CLICKS] [BASELINE_FOLDER]');
   process.exit(2);
 }
 const pairs = Number(pairsText ?? 15);
@@ -32,6 +36,7 @@ const clicks = Number(clicksText ?? 5);
 // font, with the same style sheet.
 const served = mkdtempSync(join(tmpdir(), 'speed-bench-'));
 cpSync(folder, join(served, 'page'), {recursive: true});
+if (baseline) cpSync(baseline, join(served, 'baseline'), {recursive: true});
 writeFileSync(join(served, 'bare.html'), `<!DOCTYPE html>
 <html lang="ru"><head><meta charset="utf-8"><title>label</title>
 <link rel="stylesheet" href="page/forms.css"></head>
@@ -117,20 +122,28 @@ const shown = `document.getElementById('TForm1') !== null &&
     !document.getElementById('TForm1').classList.contains('forms-hidden')`;
 const program = ['page/', shown, shown];
 const bare = ['bare.html', `document.readyState === 'complete'`];
-const times = {program: [], bare: [], started: []};
+const loads = [['program', program], ['bare', bare]];
+if (baseline) loads.push(['baseline', ['baseline/', shown, shown]]);
+const times = {program: [], bare: [], started: [], baseline: [], baselineStarted: []};
 const ratios = [];
+const baselineRatios = [];
 const boxes = new Map();
 try {
-  await firstPaint(...program);  // warms the server and the browser, not measured
+  for (const [, target] of loads) await firstPaint(...target);  // warms the server and the browser
   for (let i = 0; i < pairs; ++i) {
-    const order = i % 2 ? [['bare', bare], ['program', program]]
-                        : [['program', program], ['bare', bare]];
-    const pair = {};
-    for (const [name, target] of order) pair[name] = await firstPaint(...target);
-    times.program.push(pair.program.paint);
-    times.bare.push(pair.bare.paint);
-    times.started.push(pair.program.started);
-    ratios.push(pair.program.paint / pair.bare.paint);
+    // Each load first, second (and third) in turn.
+    const order = loads.map((_, k) => loads[(k + (baseline ? i : i % 2 ? 1 : 0)) % loads.length]);
+    const round = {};
+    for (const [name, target] of order) round[name] = await firstPaint(...target);
+    times.program.push(round.program.paint);
+    times.bare.push(round.bare.paint);
+    times.started.push(round.program.started);
+    ratios.push(round.program.paint / round.bare.paint);
+    if (baseline) {
+      times.baseline.push(round.baseline.paint);
+      times.baselineStarted.push(round.baseline.started);
+      baselineRatios.push(round.baseline.paint / round.bare.paint);
+    }
   }
   const page = await browser.newPage();
   try {
@@ -145,14 +158,25 @@ try {
 }
 
 const ms = (value) => value.toFixed(1);
-console.log(`first contentful paint, ${pairs} pairs in alternating order (fresh context each):`);
+const spread = (values) => quartiles(values).map((r) => r.toFixed(2)).join(', ');
+// The step in which the browser gives paint times (they are frame times,
+// coarser than the clock): the smallest difference between two of them.
+const paints = [...new Set([...times.program, ...times.bare, ...times.baseline])].sort((a, b) => a - b);
+const step = Math.min(...paints.slice(1).map((value, i) => value - paints[i]));
+console.log(`first contentful paint, ${pairs} ${baseline ? 'rounds' : 'pairs'} in ${
+  baseline ? 'rotating' : 'alternating'} order (fresh context each; times in steps of ${
+  Number.isFinite(step) ? ms(step) : '?'} ms):`);
 console.log(`  program page  median ${ms(median(times.program))} ms`);
 console.log(`  bare label    median ${ms(median(times.bare))} ms`);
-console.log(`  ratio within pairs: min, quartile, median, quartile, max = ${
-  quartiles(ratios).map((r) => r.toFixed(2)).join(', ')}`);
+console.log(`  ratio within pairs: min, quartile, median, quartile, max = ${spread(ratios)}`);
 // What the first paint may show before the program runs (the page's first
 // view of the window), the time until the program's own form is there.
 console.log(`  the program's form shown, median ${ms(median(times.started))} ms (same loads)`);
+if (baseline) {
+  console.log(`  baseline page median ${ms(median(times.baseline))} ms (${baseline})`);
+  console.log(`  baseline ratio: min, quartile, median, quartile, max = ${spread(baselineRatios)}`);
+  console.log(`  the baseline's form shown, median ${ms(median(times.baselineStarted))} ms (same rounds)`);
+}
 
 console.log(`click-to-box, ${clicks} clicks per length (ms: median, fastest, slowest):`);
 for (const [length, values] of boxes) {

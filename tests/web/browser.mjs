@@ -289,6 +289,54 @@ export class Page {
     await this.settle();
   }
 
+  // A phone's screen of `width` x `height` CSS pixels (device pixel ratio
+  // `ratio`), held upright or turned as its sizes say, with a touch screen
+  // for its only pointer, as Chromium's device emulation gives it; or, with
+  // no screen, the desktop window back. Counts from the next load.
+  async emulatePhone(screen) {
+    if (!screen) {
+      await this.send('Emulation.clearDeviceMetricsOverride');
+      await this.send('Emulation.setTouchEmulationEnabled', {enabled: false});
+      return;
+    }
+    const {width, height, ratio} = screen;
+    await this.send('Emulation.setDeviceMetricsOverride', {
+      width, height, deviceScaleFactor: ratio, mobile: true,
+      screenOrientation: width > height ? {type: 'landscapePrimary', angle: 90}
+                                        : {type: 'portraitPrimary', angle: 0},
+    });
+    await this.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
+  }
+
+  // The user's colour scheme ('light' or 'dark') and forced colours
+  // ('active' or 'none'), as the system's settings give them to the browser.
+  async emulateColors(scheme, forced = 'none') {
+    await this.send('Emulation.setEmulatedMedia', {features: [
+      {name: 'prefers-color-scheme', value: scheme}, {name: 'forced-colors', value: forced},
+    ]});
+  }
+
+  // Taps the touch screen once at (x, y), in CSS pixels of the window, as
+  // a finger does: the browser makes of it the pointer, touch, mouse and
+  // click events a tap gives.
+  async tapAt(x, y) {
+    await this.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x, y}]});
+    await this.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    await this.settle();
+  }
+
+  // Taps the element `selector` where it is drawn: in its middle, or
+  // `inset` CSS pixels of the screen in from its left edge (from its right
+  // edge when negative), at half its height.
+  async tap(selector, inset = null) {
+    const box = await this.evaluate(
+        `(() => { const r = document.querySelector(${JSON.stringify(selector)})` +
+        `.getBoundingClientRect(); return {left: r.left, right: r.right, y: r.y + r.height / 2}; })()`);
+    const x = inset === null ? (box.left + box.right) / 2
+                             : inset >= 0 ? box.left + inset : box.right + inset;
+    await this.tapAt(x, box.y);
+  }
+
   // Puts `text` on the clipboard, through the page with the permission the
   // browser grants it, and pastes it with Ctrl+V.
   async paste(text) {

@@ -1,10 +1,12 @@
 // The program's page as a user meets it in a real browser: what the window
 // shows and where, the keyboard and the focus, the default button, pasting,
 // the error box, the decimal symbol of the browser's language, closing, and
-// what a screen reader is told. The behaviours of the window's suite for
-// the desktop ports (mainwindow/mainwindow_test.cc), checked with the
-// browser's own input (trusted keys, clicks and pasting), one table of cases
-// with the window reloaded as the program opens it before each.
+// what a screen reader is told; on a phone's touch screen, upright and
+// turned, with taps; in the user's light or dark scheme and in forced
+// colours. The behaviours of the window's suite for the desktop ports
+// (mainwindow/mainwindow_test.cc), checked with the browser's own input
+// (trusted keys, clicks, taps and pasting), tables of cases with the window
+// reloaded as the program opens it before each.
 //
 //   node page_test.mjs PAGE_FOLDER   (CHROMIUM, PYTHON: the programs to use)
 //
@@ -371,6 +373,68 @@ const cases = [
     assert.deepEqual([state.formShown, state.ended],
                      [false, 'Программа завершена. Вкладку можно закрыть.']);
   }],
+  ['the program makes its form only once the first view is painted', async (page) => {
+    // When the form comes into the page, noted from the load's start.
+    const {identifier} = await page.send('Page.addScriptToEvaluateOnNewDocument', {source: `
+      new MutationObserver((changes, observer) => {
+        if (!document.getElementById('TForm1')) return;
+        window.formMade = performance.now();
+        observer.disconnect();
+      }).observe(document, {subtree: true, childList: true});`});
+    try {
+      await page.open(page.browser.url, `window.formMade !== undefined`, 'the form to be made');
+    } finally {
+      await page.send('Page.removeScriptToEvaluateOnNewDocument', {identifier});
+    }
+    const [painted, made] = await page.evaluate(
+        `[performance.getEntriesByName('first-contentful-paint')[0]?.startTime, window.formMade]`);
+    assert.equal(typeof painted, 'number', 'the page painted');
+    assert.ok(made > painted, `the form was made at ${made} ms, the first view painted at ${painted} ms`);
+  }],
+  ['ready for a home screen: a theme colour for each scheme, a description, a maskable icon, an iPhone\'s',
+    async (page) => {
+      const head = await page.evaluate(`({
+        themes: Array.from(document.querySelectorAll('meta[name=theme-color]'), (m) => m.media),
+        description: document.querySelector('meta[name=description]')?.content ?? '',
+        apple: document.querySelector('link[rel=apple-touch-icon]')?.href ?? null,
+      })`);
+      assert.deepEqual(head.themes, ['(prefers-color-scheme: light)', '(prefers-color-scheme: dark)']);
+      assert.match(head.description, /дистанции/);
+      const manifest = await page.evaluate(`fetch('speed.webmanifest').then((r) => r.json())`);
+      const maskable = manifest.icons.find((icon) => icon.purpose === 'maskable');
+      assert.ok(maskable, 'the manifest has a maskable icon');
+      // Each icon: its size, whether its corners are opaque, and whether all
+      // it draws on its background lies within the middle circle of 80 %
+      // (what every home screen's crop keeps).
+      const icon = (url) => page.evaluate(`new Promise((done, fail) => {
+        const image = new Image();
+        image.onerror = () => fail(new Error('no icon at ${url}'));
+        image.onload = () => {
+          const canvas = document.createElement('canvas');
+          canvas.width = image.naturalWidth;
+          canvas.height = image.naturalHeight;
+          const context = canvas.getContext('2d');
+          context.drawImage(image, 0, 0);
+          const {data, width, height} = context.getImageData(0, 0, canvas.width, canvas.height);
+          const at = (x, y) => data.slice(4 * (y * width + x), 4 * (y * width + x) + 4).join();
+          const background = at(0, 0);
+          let within = true;
+          for (let y = 0; y < height; ++y) {
+            for (let x = 0; x < width; ++x) {
+              const r = Math.hypot(x + 0.5 - width / 2, y + 0.5 - height / 2);
+              if (at(x, y) !== background && r > 0.4 * width) within = false;
+            }
+          }
+          done({size: [width, height], opaque: [at(0, 0), at(width - 1, height - 1)]
+              .every((p) => p.endsWith(',255')), within});
+        };
+        image.src = ${JSON.stringify(url)};
+      })`);
+      assert.deepEqual(await icon(maskable.src), {size: [512, 512], opaque: true, within: true});
+      // An iPhone only rounds its corners.
+      const apple = await icon(head.apple);
+      assert.deepEqual([apple.size, apple.opaque], [[180, 180], true]);
+    }],
   ['the page runs no inline script, and no code made from strings', async (page) => {
     // An inline script, an inline handler, and a timer's string, each run by
     // the page itself (what DevTools evaluates directly is not held to the
@@ -498,6 +562,240 @@ const cases = [
   }],
 ];
 
+// The colour of each text the page shows now against what is behind it,
+// each as drawn (a 1 x 1 canvas reads any CSS colour), the backgrounds
+// composited up the element's ancestors to the first opaque one: [what,
+// contrast ratio] (WCAG 2's relative luminance).
+const kContrasts = `(() => {
+  const canvas = document.createElement('canvas');
+  canvas.width = canvas.height = 1;
+  const context = canvas.getContext('2d', {willReadFrequently: true});
+  const rgba = (color) => {
+    context.clearRect(0, 0, 1, 1);
+    context.fillStyle = color;
+    context.fillRect(0, 0, 1, 1);
+    const [r, g, b, a] = context.getImageData(0, 0, 1, 1).data;
+    return [r, g, b, a / 255];
+  };
+  const over = (top, below) => top.slice(0, 3).map((c, i) => c * top[3] + below[i] * (1 - top[3]));
+  const behind = (element) => {
+    const layers = [];
+    for (let e = element; e; e = e.parentElement) {
+      const color = rgba(getComputedStyle(e).backgroundColor);
+      layers.push(color);
+      if (color[3] === 1) break;
+    }
+    if (layers.at(-1)[3] !== 1) layers.push(rgba('Canvas'));
+    return layers.reverse().reduce((below, top) => over(top, below));
+  };
+  const luminance = (rgb) => {
+    const [r, g, b] = rgb.map((c) => { c /= 255; return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4; });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const texts = [...document.querySelectorAll(
+      '#TForm1 > :not([hidden]), dialog[open] .forms-error-title, dialog[open] .forms-error-text, ' +
+      'dialog[open] button, .forms-ended')];
+  return texts.map((e) => {
+    const back = behind(e);
+    const text = over(rgba(getComputedStyle(e).color), back);
+    const [light, dark] = [luminance(text), luminance(back)].sort((a, b) => b - a);
+    return [e.id || e.className, Math.round((light + 0.05) / (dark + 0.05) * 100) / 100];
+  });
+})()`;
+
+// Reads the page's contrasts in each state a user meets: as it opens, with
+// a button under the mouse, with the focus on a button, with the error box
+// open, and ended.
+async function everyContrast(page) {
+  const seen = [];
+  const note = async (state) => {
+    for (const [what, ratio] of await page.evaluate(kContrasts)) seen.push([state, what, ratio]);
+  };
+  await note('open');
+  const button = await page.evaluate(`(() => { const r = document.getElementById('TForm1-Button2')
+      .getBoundingClientRect(); return {x: r.x + r.width / 2, y: r.y + r.height / 2}; })()`);
+  await page.send('Input.dispatchMouseEvent', {type: 'mouseMoved', ...button});
+  await page.settle();
+  await note('Button2 under the mouse');
+  await focusByTab(page, 'Button1');
+  await note('Button1 focused');
+  await enter(page, 'Edit2', '0');
+  await page.click(id('Button1'));
+  await boxOpened(page);
+  await note('error box');
+  await closeBox(page);
+  await page.click(id('Button2'));
+  await note('ended');
+  assert.ok(seen.some(([state]) => state === 'error box') && seen.some(([state]) => state === 'ended'));
+  return seen;
+}
+
+// The page's colours, in each scheme: each part's colour as the system's
+// colour of its role (the probe's, an element given that system colour in
+// the page), for the light scheme as the page looked before it took the
+// system's colours: Windows' own.
+const kColors = `(() => {
+  const probe = document.createElement('div');
+  document.body.appendChild(probe);
+  const system = (name) => { probe.style.color = name; return getComputedStyle(probe).color; };
+  const style = (selector) => getComputedStyle(document.querySelector(selector));
+  const roles = {
+    page: [style('body').backgroundColor, system('Canvas')],
+    text: [style('body').color, system('CanvasText')],
+    window: [style('#TForm1').backgroundColor, system('ButtonFace')],
+    label: [style('#TForm1-Label1').color, system('CanvasText')],
+    box: [style('#TForm1-Edit2').backgroundColor, system('Field')],
+    typed: [style('#TForm1-Edit2').color, system('FieldText')],
+    caption: [style('#TForm1-Button1').color, system('ButtonText')],
+  };
+  probe.remove();
+  return {scheme: getComputedStyle(document.documentElement).colorScheme, roles};
+})()`;
+
+// Where each control and the form are drawn on the screen, and what the
+// screen shows: [left, top, right, bottom] in CSS pixels of the window.
+const kDrawn = `(() => {
+  const rect = (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; };
+  const form = document.getElementById('TForm1');
+  return {
+    screen: [visualViewport.width, visualViewport.height, visualViewport.scale],
+    page: [document.documentElement.scrollWidth, document.documentElement.scrollHeight],
+    form: rect(form),
+    size: [form.offsetWidth, form.offsetHeight],
+    controls: Object.fromEntries(Array.from(form.children, (e) => [e.id.replace('TForm1-', ''), rect(e)])),
+    fonts: Array.from(form.children, (e) => getComputedStyle(e).fontSize),
+    // Labels whose text overflows the size they took: measured as drawn,
+    // scaled, rather than as laid out.
+    clipped: Array.from(form.querySelectorAll(':scope > .forms-label, :scope > .forms-label-wrapping')).filter(
+        (e) => e.scrollWidth > e.clientWidth || e.scrollHeight > e.clientHeight).map((e) => e.id),
+  };
+})()`;
+
+// A phone's screens: a common Android one upright, a small one, and the
+// first turned on its side.
+const kPhones = [
+  {name: '412 x 915', width: 412, height: 915, ratio: 2.625},
+  {name: '360 x 640', width: 360, height: 640, ratio: 2},
+  {name: '915 x 412', width: 915, height: 412, ratio: 2.625},
+];
+
+// Where the focused box's caret and selection are.
+const kCaret = `(() => { const e = document.activeElement;
+  return [e.id.replace('TForm1-', ''), e.selectionStart, e.selectionEnd]; })()`;
+
+const phoneCases = (phone) => [
+  ['the whole form in view, scaled down to fit and never above 1, at its own layout and fonts',
+    async (page) => {
+      const drawn = await page.evaluate(kDrawn);
+      const [width, height, zoom] = drawn.screen;
+      assert.deepEqual([width, height, zoom], [phone.width, phone.height, 1]);
+      const scale = Math.min(1, phone.width / 473, phone.height / 265);
+      const [left, top, right, bottom] = drawn.form;
+      assert.ok(Math.abs((right - left) - 473 * scale) < 0.5 &&
+                Math.abs((bottom - top) - 265 * scale) < 0.5,
+                `the form is drawn ${right - left} x ${bottom - top}, not at ${scale} of 473 x 265`);
+      assert.deepEqual(drawn.size, [473, 265], 'the form keeps its designed size');
+      assert.ok(drawn.page[0] <= phone.width && drawn.page[1] <= phone.height,
+                `the page scrolls: ${drawn.page} on ${phone.name}`);
+      for (const [name, [l, t, r, b]] of Object.entries(drawn.controls)) {
+        assert.ok(l >= 0 && t >= 0 && r <= phone.width && b <= phone.height,
+                  `${name} is drawn at ${[l, t, r, b]}, off the ${phone.name} screen`);
+        const designed = kDesigned[name];
+        if (designed) {
+          assert.ok(Math.abs(l - left - designed[0] * scale) < 0.5 &&
+                    Math.abs(t - top - designed[1] * scale) < 0.5, `${name} is not at its place`);
+        }
+      }
+      assert.deepEqual([...new Set(drawn.fonts)], ['15px']);
+      assert.deepEqual(drawn.clipped, [], 'a label is cut');
+    }],
+  ...[
+    ['Edit1', 'left', 3, 0], ['Edit1', 'right', -3, 3], ['Edit2', 'left', 3, 0], ['Edit2', 'right', -3, 4],
+  ].map(([name, side, inset, caret]) => [
+    `a tap ${side} in ${name}${name === 'Edit1' ? ', focused with its text selected,' : ''} puts the caret ${
+      side === 'left' ? 'before' : 'after'} its text`, async (page) => {
+      assert.deepEqual(await page.evaluate(kCaret), ['Edit1', 0, 3], 'the box opens with its text selected');
+      await page.tap(id(name), inset);
+      assert.deepEqual(await page.evaluate(kCaret), [name, caret, caret]);
+    }]),
+  ['a calculation by taps', async (page) => {
+    await page.tap(id('Button1'));
+    assert.equal((await page.evaluate(kState)).label4, kStartingReport);
+    await page.tap(id('Edit2'));
+    await page.press('Ctrl+A');
+    await page.type('0,5');
+    await page.tap(id('Button1'));
+    assert.equal((await page.evaluate(kState)).label4,
+                 'Дистанция: 100 м\nВремя: 0 мин 50 сек \nСкорость: 7,20 км/час');
+  }],
+  ['an error box by taps, within the screen and at its own size; OK by a tap gives the focus back',
+    async (page) => {
+      await page.tap(id('Edit2'));
+      await page.press('Ctrl+A');
+      await page.type('0');
+      await page.tap(id('Button1'));
+      await boxOpened(page);
+      const {box} = await page.evaluate(kState);
+      assert.deepEqual([box.text, box.inside], ['Floating point division by zero.', true]);
+      assert.equal(await page.evaluate(
+          `getComputedStyle(document.querySelector('dialog[open] .forms-error-text')).fontSize`), '15px');
+      await page.tap('dialog[open] button');
+      assert.equal((await page.evaluate(kState)).boxes, 0, 'a tap on OK closed the box');
+      await page.waitFor(`document.querySelector('dialog') === null`, 'the error box to leave the page', 5);
+      assert.equal((await page.evaluate(kState)).focused, 'Button1');
+    }],
+  ['two quick taps on a button are two presses, and zoom nothing', async (page) => {
+    await page.evaluate(`window.presses = 0; document.getElementById('TForm1-Button1')
+        .addEventListener('click', () => { window.presses += 1; })`);
+    await page.tap(id('Button1'));
+    await page.tap(id('Button1'));
+    assert.deepEqual(await page.evaluate(`[window.presses, visualViewport.scale]`), [2, 1]);
+    // Where a browser zooms on a double tap, the form asks it not to, for
+    // everything in it (Chromium's emulated touch screen never does).
+    assert.equal(await page.evaluate(`getComputedStyle(document.getElementById('TForm1')).touchAction`),
+                 'manipulation');
+  }],
+];
+
+const colorCases = [
+  ['the light scheme keeps its look: the system colours, and Windows\' own shades', async (page) => {
+    const {scheme, roles} = await page.evaluate(kColors);
+    assert.equal(scheme, 'light dark');
+    for (const [role, [drawn, system]] of Object.entries(roles)) assert.equal(drawn, system, role);
+    // Today's look: white and black as before, and the shades of Windows'
+    // own controls, #e1e1e1 and #adadad a button's, #e3e3e3 a box's edge,
+    // #0078d7 the focus.
+    const shades = await page.evaluate(`(() => {
+      const canvas = document.createElement('canvas').getContext('2d', {willReadFrequently: true});
+      const hex = (color) => { canvas.clearRect(0, 0, 1, 1); canvas.fillStyle = color; canvas.fillRect(0, 0, 1, 1);
+        return '#' + Array.from(canvas.getImageData(0, 0, 1, 1).data.slice(0, 3), (c) => c.toString(16).padStart(2, '0')).join(''); };
+      const style = (id) => getComputedStyle(document.getElementById('TForm1-' + id));
+      return [hex(style('Button2').backgroundColor), hex(style('Button2').borderTopColor),
+              hex(style('Edit2').borderBottomColor), hex(style('Edit1').borderTopColor),
+              hex(getComputedStyle(document.body).backgroundColor), hex(style('Label1').color)];
+    })()`);
+    assert.deepEqual(shades, ['#e1e1e1', '#adadad', '#e3e3e3', '#0078d7', '#ffffff', '#000000']);
+  }],
+  ...[['light', 'none'], ['dark', 'none'], ['light', 'active'], ['dark', 'active']].map(
+      ([scheme, forced]) => [
+        `every text at least 4.5:1 against its background, in the ${scheme} scheme${
+          forced === 'active' ? ' with forced colours' : ''}`,
+        async (page) => {
+          const low = (await everyContrast(page)).filter(([, , ratio]) => !(ratio >= 4.5));
+          assert.deepEqual(low, []);
+        }, {scheme, forced}]),
+  ['the dark scheme draws the window in the system\'s dark colours', async (page) => {
+    const {scheme, roles} = await page.evaluate(kColors);
+    assert.equal(scheme, 'light dark');
+    for (const [role, [drawn, system]] of Object.entries(roles)) assert.equal(drawn, system, role);
+    await page.emulateColors('light');
+    const light = (await page.evaluate(kColors)).roles;
+    for (const role of ['page', 'window', 'box', 'text']) {
+      assert.notEqual(roles[role][0], light[role][0], `${role} is drawn alike in both schemes`);
+    }
+  }, {scheme: 'dark'}],
+];
+
 async function main() {
   const folder = process.argv[2];
   if (!folder) {
@@ -510,6 +808,10 @@ async function main() {
   }
   const browser = await Browser.open({folder});
   const failures = [];
+  // The cases at the desktop's size and in its light scheme, then those of
+  // colours, then each phone's.
+  const all = [...cases, ...colorCases, ...kPhones.flatMap((phone) => phoneCases(phone).map(
+      ([name, run]) => [`${phone.name}: ${name}`, run, {phone}]))];
   try {
     const page = await browser.newPage();
     const origin = new URL(browser.url).origin;
@@ -521,9 +823,11 @@ async function main() {
         (e) => e.method === 'Page.javascriptDialogOpening').length;
     const ready = `document.getElementById('TForm1') !== null &&
         !document.getElementById('TForm1').classList.contains('forms-hidden')`;
-    for (const [name, run] of cases) {
+    for (const [name, run, {phone = null, scheme = 'light', forced = 'none'} = {}] of all) {
       try {
         await page.setLanguage('ru-RU');
+        await page.emulatePhone(phone);
+        await page.emulateColors(scheme, forced);
         await page.open(browser.url, ready, 'the form on the page');
         await within(60, name, run(page));
         assert.equal(scriptDialogs(), 0, 'a script of the page opened a dialog');
@@ -540,6 +844,8 @@ async function main() {
     // calculates with the network gone, from what its service worker kept.
     const offline = 'offline: the page opens and calculates from what it kept';
     try {
+      await page.emulatePhone(null);
+      await page.emulateColors('light');
       await page.open(browser.url, ready, 'the form on the page');
       await page.waitFor('navigator.serviceWorker.controller !== null',
                          'the service worker to keep the page');
@@ -556,7 +862,7 @@ async function main() {
   } finally {
     await browser.close();
   }
-  const total = cases.length + 1;
+  const total = all.length + 1;
   console.log(`${total - failures.length} of ${total} cases hold`);
   return failures.length ? 1 : 0;
 }

@@ -1,10 +1,12 @@
 // The page's pictures for the README: the form with a report, and with the
-// error box, in a headless Chromium, as scripts/screenshot-web asks.
+// error box, in a headless Chromium, and on a phone's screen (360 x 640 CSS
+// pixels, device pixel ratio 2, touch) with a report calculated by a tap,
+// as scripts/screenshot-web asks.
 //
 //   node screenshot.mjs PAGE_FOLDER OUTPUT_FOLDER
 //
-// Writes web-window.png and web-error.png; fails unless the report and the
-// error message the page shows are the expected ones.
+// Writes web-window.png, web-error.png and web-phone.png; fails unless the
+// reports and the error message the page shows are the expected ones.
 
 import assert from 'node:assert/strict';
 import {writeFileSync} from 'node:fs';
@@ -25,7 +27,10 @@ try {
     await page.send('Emulation.setDeviceMetricsOverride',
                     {width, height, deviceScaleFactor: 1, mobile: false});
     await page.settle();
-    const {data} = await page.send('Page.captureScreenshot', {format: 'png'});
+    // A tapped button shows as pressed for a moment after the tap.
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  await page.settle();
+  const {data} = await page.send('Page.captureScreenshot', {format: 'png'});
     writeFileSync(join(output, name), Buffer.from(data, 'base64'));
     console.log(join(output, name));
   };
@@ -42,6 +47,19 @@ try {
   assert.equal(await page.evaluate(`document.querySelector('dialog[open] .forms-error-text')
       .textContent`), 'Floating point division by zero.');
   await shoot('web-error.png', 473, 265);
+
+  await page.emulatePhone({width: 360, height: 640, ratio: 2});
+  await page.open(browser.url, `document.getElementById('TForm1') !== null &&
+      !document.getElementById('TForm1').classList.contains('forms-hidden')`, 'the form on a phone');
+  await page.tap('#TForm1-Button1');
+  assert.equal(await page.evaluate(`document.getElementById('TForm1-Label4').textContent`),
+               'Дистанция: 100 м\nВремя: 12 мин 70 сек \nСкорость: 0,46 км/час');
+  // A tapped button shows as pressed for a moment after the tap.
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  await page.settle();
+  const {data} = await page.send('Page.captureScreenshot', {format: 'png'});
+  writeFileSync(join(output, 'web-phone.png'), Buffer.from(data, 'base64'));
+  console.log(join(output, 'web-phone.png'));
 } finally {
   await browser.close();
 }

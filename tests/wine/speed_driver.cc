@@ -4,6 +4,9 @@
 // boxes, presses the buttons, reads the report and the error box, changes the
 // decimal symbol in the regional settings, and ends the program with its
 // «Завершить» button. Used by the end-to-end test under Wine (tests/wine/e2e).
+// Each drive starts from the decimal symbol of the user's locale as the
+// locale itself gives it, whatever an earlier drive in the same Wine prefix
+// chose, and leaves that symbol when it passes.
 //   speed_driver <speed.exe>
 // Exits with 0 when every check passes; otherwise says which failed, or what
 // it waited for, and exits with 1.
@@ -56,6 +59,28 @@ void CalculateAndExpect(const Program& program, std::wstring_view expected) {
   Expect("the report", program_window::LineBreaksAsCr(Text(program.report)), expected);
 }
 
+// The decimal symbol of the user's locale, without the user's own choice of
+// one in the regional settings.
+std::wstring LocaleDecimalSymbol() {
+  wchar_t symbol[8] = {};
+  if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL | LOCALE_NOUSEROVERRIDE, symbol, 8) ==
+      0) {
+    Fail("GetLocaleInfoW: error " + std::to_string(GetLastError()));
+  }
+  return symbol;
+}
+
+// Chooses `symbol` as the decimal symbol in the regional settings and tells
+// every top-level window, as the regional settings' dialog does.
+void ChooseDecimalSymbol(const std::wstring& symbol) {
+  if (!SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, symbol.c_str())) {
+    Fail("SetLocaleInfoW: error " + std::to_string(GetLastError()));
+  }
+  SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"),
+                      SMTO_ABORTIFHUNG, 5000, nullptr);
+  Say("the decimal symbol is now \"" + Printable(symbol) + "\"");
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -63,6 +88,8 @@ int wmain(int argc, wchar_t** argv) {
     std::fputs("usage: speed_driver <speed.exe>\n", stderr);
     return 2;
   }
+  const std::wstring locale_symbol = LocaleDecimalSymbol();
+  ChooseDecimalSymbol(locale_symbol);
   Program program;
   program_window::Start(program, argv[1]);
 
@@ -80,12 +107,7 @@ int wmain(int argc, wchar_t** argv) {
 
   // A full stop chosen in the regional settings counts from the next
   // calculation, for reading the time and for writing the speed.
-  if (!SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L".")) {
-    Fail("SetLocaleInfoW: error " + std::to_string(GetLastError()));
-  }
-  SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"),
-                      SMTO_ABORTIFHUNG, 5000, nullptr);
-  Say("the decimal symbol is now \".\"");
+  ChooseDecimalSymbol(L".");
   Type(program.time, L"12.7");
   CalculateAndExpect(program, L"Дистанция: 100 м\rВремя: 12 мин 70 сек \rСкорость: 0.46 км/час");
 
@@ -96,5 +118,6 @@ int wmain(int argc, wchar_t** argv) {
     Fail("the program ended with code " + std::to_string(code));
   }
   Say("the program ended with code 0");
+  ChooseDecimalSymbol(locale_symbol);
   return 0;
 }

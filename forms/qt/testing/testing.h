@@ -5,6 +5,8 @@
 #ifndef SPEED_FORMS_QT_TESTING_TESTING_H_
 #define SPEED_FORMS_QT_TESTING_TESTING_H_
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -21,6 +23,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
+
 #include <chrono>
 #include <functional>
 #include <initializer_list>
@@ -261,16 +264,44 @@ class ScopedEnvironment {
   std::vector<std::pair<QByteArray, std::optional<QByteArray>>> saved_;
 };
 
-// An X display number no server holds, 99 or above: neither its lock file
-// nor its socket exists.
-inline int FreeDisplayNumber() {
-  int number = 99;
-  while (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) ||
-         QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))) {
-    ++number;
+// An X display number that no server holds, 99 or above, reserved for the
+// object's lifetime as an X server reserves its own: by its lock file,
+// /tmp/.X<n>-lock, made only where none is (O_EXCL) and holding this
+// process's id, so that neither a server started meanwhile (Xvfb
+// -displayfd, by another test run at the same time) nor another test's
+// ReservedDisplay takes the number while a test counts on it being free.
+class ReservedDisplay {
+ public:
+  ReservedDisplay() {
+    for (number_ = 99;; ++number_) {
+      if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number_))) continue;
+      const QByteArray lock = LockFile(number_);
+      const int fd = ::open(lock.constData(), O_WRONLY | O_CREAT | O_EXCL, 0444);
+      if (fd < 0) continue;
+      // The lock's text as X servers write it: the process id in 10
+      // characters and a line feed.
+      const QByteArray pid = QByteArray::number(qint64(::getpid())).rightJustified(10, ' ') + '\n';
+      const bool written = ::write(fd, pid.constData(), size_t(pid.size())) == pid.size();
+      ::close(fd);
+      if (written) return;
+      ::unlink(lock.constData());
+    }
   }
-  return number;
-}
+  ~ReservedDisplay() { ::unlink(LockFile(number_).constData()); }
+  ReservedDisplay(const ReservedDisplay&) = delete;
+  ReservedDisplay& operator=(const ReservedDisplay&) = delete;
+
+  int Number() const { return number_; }
+  // The display's name, ":<n>".
+  QString Name() const { return QStringLiteral(":%1").arg(number_); }
+
+ private:
+  static QByteArray LockFile(int number) {
+    return "/tmp/.X" + QByteArray::number(number) + "-lock";
+  }
+
+  int number_ = 99;
+};
 
 }  // namespace forms::testing
 
