@@ -284,8 +284,8 @@ frame_geometry() {
 
 # check_frame WINDOW X Y W H: the window's outer frame, by both measures of
 # frame_geometry, lies at X,Y and is W x H. Waits up to 10 s for the window
-# manager to settle (as long as the other waits of a session, since a busy
-# machine may take that long), then fails naming what it saw.
+# manager to settle (a busy machine may take that long), then fails naming
+# what it saw.
 check_frame() {
   local window=$1 expected="$2 $3 $4 $5" seen=''
   local fx fy fw fh px py pw ph deadline=$((SECONDS + 10))
